@@ -1,0 +1,61 @@
+// The root of a tree of interface rectangles. It covers the screen; its world space is screen pixels from
+// the bottom left, and its own space is reference units.
+#pragma once
+
+#include "engine/input/event_system.h"
+#include "engine/scene/rect_transform.h"
+
+namespace lumbrel {
+
+class Camera;
+
+class Canvas final : public Raycaster {
+public:
+    struct Settings {
+        // Null: an overlay, drawn over everything. Otherwise a backdrop, which that camera draws into its
+        // target before its 3D scene.
+        const Camera* camera = nullptr;
+        // Higher draws later and is hit first.
+        int order = 0;
+        Vec2 referenceSize{828, 1472};
+    };
+
+    // Add it to a rectangle.
+    explicit Canvas(Settings settings);
+
+    // 0 scales the reference size to the screen's width, 1 to its height.
+    float matchWidthOrHeight() const;
+    void setMatchWidthOrHeight(float match);
+    void setReferenceSize(Vec2 size);
+
+    // Screen pixels a reference unit.
+    float scaleFactor() const;
+
+    // Fits every canvas to the screen and runs its layouts. The frame loop does this before drawing.
+    static void ForceUpdateAll();
+
+    // For the renderer: draws a camera's backdrops, or the overlays for null, into the bound target.
+    static void DrawAll(const Camera* camera);
+
+    int priority() const override;
+    void Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) const override;
+};
+
+// Fades everything under it, and can let presses through it.
+class CanvasGroup final : public Component {
+public:
+    explicit CanvasGroup(float startAlpha = 1) : alpha(startAlpha) {}
+
+    float alpha;
+    bool blocksRaycasts = true;
+};
+
+// Clips drawing and presses under it to its rectangle, while it is enabled.
+class Mask final : public Component {
+public:
+    explicit Mask(float radius = 0) : cornerRadius(radius) {}
+
+    float cornerRadius;
+};
+
+}  // namespace lumbrel

@@ -1,0 +1,42 @@
+// Pictures in the interface: a sprite, a whole texture, or plain colour.
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/graphic.h"
+
+namespace lumbrel {
+
+struct Sprite;
+
+// A sprite that has a border is sliced: its corners keep their size and the rest stretches.
+class Image final : public Graphic {
+public:
+    // Without a sprite, a rectangle of plain colour.
+    explicit Image(const Sprite* shown = nullptr, Color tint = kWhite);
+
+    const Sprite* sprite;
+
+    // The share of the picture shown, from its left edge.
+    float fillAmount = 1;
+
+    // Fits the sprite into the rectangle without stretching it.
+    bool preserveAspect = false;
+
+    // Scales the corners of a sliced sprite.
+    float borderScale = 1;
+
+    void BuildMesh(UIMesh& mesh, float pixelsPerUnit) override;
+};
+
+class RawImage final : public Graphic {
+public:
+    explicit RawImage(std::shared_ptr<const Texture> shown = nullptr, Color tint = kWhite);
+
+    std::shared_ptr<const Texture> texture;
+    Rect uvRect{{0, 0}, {1, 1}};
+
+    void BuildMesh(UIMesh& mesh, float pixelsPerUnit) override;
+};
+
+}  // namespace lumbrel

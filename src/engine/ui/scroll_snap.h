@@ -1,0 +1,28 @@
+// Pages side by side that a swipe moves between; it always comes to rest on a whole page.
+#pragma once
+
+#include "engine/input/pointer.h"
+#include "engine/scene/rect_transform.h"
+
+namespace lumbrel {
+
+class ScrollSnap final : public Component, public DragHandler, public WheelHandler {
+public:
+    // The children of `content` are the pages. Each is given this object's size.
+    explicit ScrollSnap(RectTransform& content);
+
+    int pageCount() const;
+    // The page that it last rested on, and the one that it is heading for.
+    int currentPage() const;
+    int targetPage() const;
+    bool isDragging() const;
+
+    void GoToPage(int page);
+
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnWheel(float notches) override;
+};
+
+}  // namespace lumbrel
