@@ -75,7 +75,6 @@ public:
 
 private:
     friend class SceneObject;
-    friend class Scene;
 
     using SceneObject::SceneObject;
 

@@ -38,13 +38,15 @@ private:
     friend class Component;
     friend class SceneObject;
 
-    static void Own(std::unique_ptr<SceneObject> object);
+    static SceneObject& Own(std::unique_ptr<SceneObject> object);
+    static std::vector<SceneObject*>& rootList();
     static void Register(Component& component);
-    static void StartRoutine(Component& owner, Routine routine);
-    static void Forget(SceneObject& root);
+    static void QueueStart(Component& component);
+    static void AddRoutine(Component& owner, Routine routine);
     static void NoteDestruction();
+
     static void StartNewComponents();
-    static void AdvanceRoutines();
+    static void RunPhase(std::vector<Component*>& list, void (Component::*call)(), bool Component::*hasWork);
 };
 
 }  // namespace lumbrel

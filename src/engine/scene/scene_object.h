@@ -151,15 +151,18 @@ private:
     // Tells a component's constructor which object it is for. Constructors may add other components.
     class Construction {
     public:
-        explicit Construction(SceneObject& owner) : outer_(std::exchange(current, &owner)) {}
-        ~Construction() { current = outer_; }
-        static inline SceneObject* current = nullptr;
+        explicit Construction(SceneObject& owner) : outer_(std::exchange(current_, &owner)) {}
+        ~Construction() { current_ = outer_; }
+        static SceneObject& Owner();
 
     private:
+        static inline SceneObject* current_ = nullptr;
         SceneObject* const outer_;
     };
 
-    void Adopt(std::unique_ptr<Component> component);
+    SceneObject& AdoptChild(std::unique_ptr<SceneObject> made);
+    void Adopt(std::unique_ptr<Component> made);
+    std::vector<SceneObject*>& siblings() const;
     void AttachTo(SceneObject& parent);
     void Detach();
     void RefreshActivity();
