@@ -1,0 +1,17 @@
+// Draws whole frames. It needs the context of a Window.
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+namespace lumbrel::Graphics {
+
+// Every running camera in order, then the overlay canvases, into the window.
+void DrawFrame();
+
+// Draws a frame and gives its pixels, all opaque.
+Bitmap CaptureFrame();
+
+// Waits until the graphics card has done all that it was given.
+void Finish();
+
+}  // namespace lumbrel::Graphics

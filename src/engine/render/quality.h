@@ -1,0 +1,24 @@
+// How much the drawing may cost. It starts at the best level; a change shows in the next frame.
+#pragma once
+
+#include <algorithm>
+
+namespace lumbrel {
+
+class Quality {
+public:
+    static constexpr int kLowest = 0;
+    static constexpr int kBest = 2;
+
+    static int level() { return level_; }
+    static void setLevel(int level) { level_ = std::clamp(level, kLowest, kBest); }
+    static void DecreaseLevel() { setLevel(level_ - 1); }
+
+    // Samples a pixel of the screen; 0 leaves edges as they are.
+    static int samples() { return level_ == kBest ? 4 : 0; }
+
+private:
+    static inline int level_ = kBest;
+};
+
+}  // namespace lumbrel

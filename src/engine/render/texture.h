@@ -1,0 +1,76 @@
+// A picture to draw with, held by std::shared_ptr. It reaches the graphics card, and a file is decoded, only
+// when it is first drawn. Shaders sample it premultiplied, and an Alpha8 texture as (a, a, a, a).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu_object.h"
+
+namespace lumbrel {
+
+// Filtering is always linear, and edges are clamped.
+struct TextureOptions {
+    // For pictures that are drawn much smaller than they are.
+    bool mipmaps = false;
+};
+
+class Texture {
+public:
+    // Transparent all over.
+    Texture(Vec2i size, PixelFormat format, TextureOptions options = {});
+    explicit Texture(const Bitmap& bitmap, PixelFormat format = PixelFormat::Rgba8,
+                     TextureOptions options = {});
+    virtual ~Texture() = default;
+
+    // A PNG under the assets, or at an absolute path. Those who ask for the same file share one texture.
+    // Throws FileError.
+    static std::shared_ptr<const Texture> Load(std::string_view asset, TextureOptions options = {});
+
+    Vec2i size() const { return size_; }
+    int width() const { return size_.x; }
+    int height() const { return size_.y; }
+    PixelFormat format() const { return format_; }
+
+    // Replaces the part whose lower left corner is `origin`. The bytes are tight rows from the bottom up,
+    // in the texture's format, with straight alpha.
+    void Update(Vec2i origin, Vec2i size, std::span<const std::uint8_t> bytes);
+
+    // For the renderer: brings the card's copy up to date and binds it to a texture unit.
+    void Bind(int unit) const;
+
+protected:
+    unsigned gpuName() const { return gpu_.name(); }
+
+private:
+    struct Patch {
+        Vec2i origin, size;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    void AddPatch(Vec2i origin, Vec2i size, std::vector<std::uint8_t> bytes) const;
+    void Create() const;
+
+    const Vec2i size_;
+    const PixelFormat format_;
+    const TextureOptions options_;
+    std::string file_;
+    mutable std::vector<Patch> pending_;
+    mutable GpuObject gpu_{GpuObject::Kind::Texture};
+};
+
+// A texture that a camera draws into. It has no depth buffer and no multisampling.
+class RenderTexture final : public Texture {
+public:
+    explicit RenderTexture(Vec2i size) : Texture(size, PixelFormat::Rgba8) {}
+
+    // For the renderer.
+    void BindAsTarget();
+
+private:
+    GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
+};
+
+}  // namespace lumbrel
