@@ -33,6 +33,9 @@ public:
     const std::string& text() const;
     void setText(std::string_view content);
 
+    // The name of an installed font.
+    void setFontFamily(std::string_view family);
+
     TextStyle style;
     // Its alpha is multiplied by the text's.
     Color outlineColor = kBlack;
