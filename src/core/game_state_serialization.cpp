@@ -1,0 +1,181 @@
+#include "core/game_state_serialization.h"
+
+#include <algorithm>
+
+#include "core/shared_data.h"
+#include "engine/os/base64.h"
+#include "engine/os/json.h"
+#include "engine/os/log.h"
+
+namespace lumbrel {
+namespace {
+
+constexpr std::uint8_t kVersion = 2;
+constexpr std::size_t kHeaderSize = 4;
+
+// Far beyond any real game, and small enough that sums and short forms of them fit an int.
+constexpr int kMaxLevelNum = 1'000'000;
+constexpr int kMaxSubLevelIndex = 255;
+constexpr int kMaxCounter = 1'000'000'000;
+
+int ReadNumber(const Json& object, std::string_view name, int fallback, int highest) {
+    const int number = object.Get(name, fallback);
+    if (number < 0 || number > highest) object[name].Fail("the number is out of range");
+    return number;
+}
+
+struct ModeData {
+    int levelNum = 0;
+    int subLevelIndex = 0;
+    bool reached = false;
+
+    static ModeData Of(GameMode mode) {
+        const ModeProgress furthest = SharedData::progress[mode];
+        return {furthest.levelNum, furthest.subLevelIndex, SharedData::progress.IsModeReached(mode)};
+    }
+
+    Json ToJson() const {
+        return Json::Object{{"levelNum", levelNum}, {"subLevelIndex", subLevelIndex}, {"reached", reached}};
+    }
+
+    void MergeInto(GameMode mode) const {
+        if (!reached) return;
+        SharedData::progress.SetModeReached(mode);
+        SharedData::progress.SetMax({mode, levelNum, subLevelIndex});
+    }
+};
+
+void FromJson(const Json& json, ModeData& mode) {
+    mode = {ReadNumber(json, "levelNum", 0, kMaxLevelNum),
+            ReadNumber(json, "subLevelIndex", 0, kMaxSubLevelIndex), json.Get("reached", false)};
+}
+
+// The fields of a record, each bound to the state that it saves, in the order of writing.
+struct Layout {
+    template <class Target>
+    struct Field {
+        std::string_view name;
+        Target target;
+    };
+
+    std::vector<Field<GameMode>> modes;
+    std::vector<Field<int*>> counters;
+    std::vector<Field<bool*>> flags;
+};
+
+constexpr std::string_view kSkinsField = "unlockedSkins";
+
+const Layout kDataVersion1 = {
+    .modes = {{"normal", GameMode::Normal}, {"hard", GameMode::Hard}, {"raise", GameMode::Raise}},
+    .counters = {{"numCrystals", &SharedData::crystalsIncome}},
+    .flags = {{"mainTutorialCompleted", &SharedData::mainTutorialCompleted},
+              {"rotateBoardTutorialCompleted", &SharedData::rotateBoardTutorialCompleted}},
+};
+
+const Layout kDataVersion2 = {
+    .modes = {{"normal", GameMode::Normal},
+              {"hard", GameMode::Hard},
+              {"raise", GameMode::Raise},
+              {"moves", GameMode::Moves}},
+    .counters = {{"crystalsIncome", &SharedData::crystalsIncome},
+                 {"crystalsExpense", &SharedData::crystalsExpense},
+                 {"skipsIncome", &SharedData::skipsIncome},
+                 {"skipsExpense", &SharedData::skipsExpense}},
+    .flags = {{"mainTutorialCompleted", &SharedData::mainTutorialCompleted},
+              {"rotateBoardTutorialCompleted", &SharedData::rotateBoardTutorialCompleted},
+              {"mainMenuFound", &SharedData::mainMenuFound},
+              {"skinsShopFound", &SharedData::skinsShopFound}},
+};
+
+Bytes cachedSerializedBytes;  // empty when there are none
+
+Json Write(const Layout& layout) {
+    Json record = Json::Object();
+    for (const auto& [name, mode] : layout.modes) record.Set(name, ModeData::Of(mode).ToJson());
+    for (const auto& [name, counter] : layout.counters) record.Set(name, *counter);
+    for (const auto& [name, flag] : layout.flags) record.Set(name, *flag);
+
+    std::vector<SkinId> skins;
+    SharedData::skins.CopyUnlockedTo(skins);
+    Json::Array skinValues;
+    for (const SkinId skin : skins) skinValues.emplace_back(static_cast<int>(skin));
+    record.Set(kSkinsField, std::move(skinValues));
+    return record;
+}
+
+// Reads every field before it takes any, so that a damaged record changes nothing.
+void Merge(const Layout& layout, const Json& record) {
+    std::vector<std::function<void()>> changes;
+    for (const auto& field : layout.modes) {
+        changes.push_back(
+            [&field, stored = record.Get(field.name, ModeData())] { stored.MergeInto(field.target); });
+    }
+    for (const auto& field : layout.counters) {
+        changes.push_back([&field, stored = ReadNumber(record, field.name, 0, kMaxCounter)] {
+            *field.target = std::max(*field.target, stored);
+        });
+    }
+    for (const auto& field : layout.flags) {
+        changes.push_back([&field, stored = record.Get(field.name, false)] { *field.target |= stored; });
+    }
+    // A skin that this version does not know is kept for the version that does.
+    const std::vector<int> skins = record.Get(kSkinsField, std::vector<int>());
+
+    for (const auto& change : changes) change();
+    for (const int skin : skins) SharedData::skins.Unlock(static_cast<SkinId>(skin));
+}
+
+bool ReportFailure(const std::exception& failure) {
+    Log::Error("Game state deserialization error");
+    Log::Exception(failure);
+    return false;
+}
+
+}  // namespace
+
+const Bytes& GameStateSerialization::ToBytes() {
+    if (cachedSerializedBytes.empty()) {
+        const std::string text = Write(kDataVersion2).ToString();
+        cachedSerializedBytes.assign(kHeaderSize + text.size(), 0);
+        cachedSerializedBytes[0] = kVersion;
+        std::ranges::copy(text, cachedSerializedBytes.begin() + kHeaderSize);
+    }
+    return cachedSerializedBytes;
+}
+
+std::string GameStateSerialization::ToString() {
+    return Base64::Encode(ToBytes());
+}
+
+void GameStateSerialization::ResetCache() {
+    cachedSerializedBytes.clear();
+}
+
+bool GameStateSerialization::LoadFrom(ByteView bytes) {
+    if (bytes.size() < kHeaderSize) {
+        Log::Error("Save: wrong data format");
+        return false;
+    }
+    const int version = bytes[0];
+    if (version != 1 && version != 2) {
+        Log::Error("Unknown save data version: {}", version);
+        return false;
+    }
+    try {
+        const std::string text(bytes.begin() + kHeaderSize, bytes.end());
+        Merge(version == 1 ? kDataVersion1 : kDataVersion2, Json::Parse(text));
+        return true;
+    } catch (const JsonError& failure) {
+        return ReportFailure(failure);
+    }
+}
+
+bool GameStateSerialization::Load(std::string_view base64) {
+    try {
+        return LoadFrom(Base64::Decode(base64));
+    } catch (const std::invalid_argument& failure) {
+        return ReportFailure(failure);
+    }
+}
+
+}  // namespace lumbrel

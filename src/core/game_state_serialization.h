@@ -1,0 +1,24 @@
+// The player's lasting state as one record, for the settings store and the cloud: a four-byte version header
+// and a JSON text. Loading merges into the running game, so that the better progress always wins.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/os/files.h"
+
+namespace lumbrel {
+
+class GameStateSerialization {
+public:
+    // The state as of the first call since ResetCache, which the entry point calls every frame.
+    static const Bytes& ToBytes();
+    static std::string ToString();  // Base64
+    static void ResetCache();
+
+    // A record that cannot be read is logged, changes nothing and gives false.
+    static bool LoadFrom(ByteView bytes);
+    static bool Load(std::string_view base64);
+};
+
+}  // namespace lumbrel

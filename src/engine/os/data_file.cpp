@@ -1,0 +1,46 @@
+#include "engine/os/data_file.h"
+
+#include "engine/os/log.h"
+
+namespace lumbrel::DataFile {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Exists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+void SetAside(const fs::path& file, const FileError& damage) {
+    fs::path kept = fs::path(file) += ".damaged";
+    for (int n = 2; Exists(kept); ++n) kept = fs::path(file) += fmt::format(".damaged{}", n);
+    std::error_code failure;
+    fs::rename(file, kept, failure);
+    Log::Error("{}; {} as {}", damage.what(), failure ? "it could not be kept" : "kept",
+               kept.filename().string());
+}
+
+}  // namespace
+
+void Read(std::string_view name, const std::function<void(const Json&)>& take) {
+    const fs::path file = Files::dataFolder() / name;
+    if (!Exists(file)) return;
+    try {
+        take(Json::Load(file));
+    } catch (const FileError& damage) {
+        SetAside(file, damage);
+    }
+}
+
+bool Write(std::string_view name, const Json& contents) {
+    try {
+        Files::Write(Files::dataFolder() / name, contents.ToString());
+        return true;
+    } catch (const FileError& failure) {
+        Log::Exception(failure);
+        return false;
+    }
+}
+
+}  // namespace lumbrel::DataFile

@@ -1,0 +1,18 @@
+// A JSON file of the player's, in the data folder. Trouble with it is logged and never stops the game.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/os/json.h"
+
+namespace lumbrel::DataFile {
+
+// Hands the file's contents to `take`, if there is such a file. When it cannot be parsed, or `take`
+// refuses it by throwing FileError, it is kept under another name so that no later write destroys it.
+void Read(std::string_view name, const std::function<void(const Json&)>& take);
+
+// All or nothing; false when the old contents stay.
+bool Write(std::string_view name, const Json& contents);
+
+}  // namespace lumbrel::DataFile

@@ -1,0 +1,27 @@
+// The player's key-value store: preferences.json in the data folder, read at first use. A setter takes
+// effect at once; only Flush makes it last. A key that is missing, or holds another type, reads as the
+// fallback.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lumbrel::Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+bool HasKey(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteAll();
+
+// A failure is logged, and leaves the file as it was.
+void Flush();
+
+// Forgets what is in memory: the next use reads the file again.
+void Close();
+
+}  // namespace lumbrel::Preferences
