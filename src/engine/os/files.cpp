@@ -66,6 +66,16 @@ void setDataFolder(fs::path folder) {
     DataFolder() = std::move(folder);
 }
 
+std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view extension) {
+    std::vector<std::filesystem::path> files;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        if (entry.path().extension() == extension) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
 std::string ReadText(const fs::path& file) {
     const Descriptor in(file, O_RDONLY);
     if (in.id < 0) throw FileError(file, std::strerror(errno));

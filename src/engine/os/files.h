@@ -29,6 +29,9 @@ std::filesystem::path Asset(std::string_view relativePath);
 const std::filesystem::path& dataFolder();
 void setDataFolder(std::filesystem::path folder);
 
+// What lies directly in the folder and has that extension (".png"), by name. Nothing if there is no folder.
+std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view extension);
+
 // These throw FileError.
 std::string ReadText(const std::filesystem::path& file);
 Bytes ReadBytes(const std::filesystem::path& file);

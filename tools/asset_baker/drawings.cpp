@@ -1,0 +1,28 @@
+// The steps that only render drawings.
+
+#include <fmt/core.h>
+
+#include "asset_baker/atlas.h"
+#include "asset_baker/steps.h"
+
+namespace lumbrel::baker {
+
+void BakeSprites(const Folders& folders) {
+    for (const auto& atlas : Files::List(folders.content / "sprites", "")) {
+        if (!is_directory(atlas)) continue;
+        for (const int scale : {1, 2}) {
+            WriteAtlas(RenderDrawings(atlas, scale), scale,
+                       folders.assets / fmt::format("sprites/{}x", scale), atlas.filename().string());
+        }
+    }
+}
+
+void BakeDrawables(const Folders& folders) {
+    for (const auto& file : Files::List(folders.content / "drawable", ".svg")) {
+        Picture picture = RenderSvgFile(file);
+        BleedColors(picture);
+        WritePng(picture, folders.assets / "drawable" / file.filename().replace_extension(".png"));
+    }
+}
+
+}  // namespace lumbrel::baker

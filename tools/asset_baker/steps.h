@@ -1,0 +1,20 @@
+// The baker's steps. Each turns some sources into assets, and gives the same bytes every time.
+// To add one, declare it here and list it in main.cpp.
+#pragma once
+
+#include <filesystem>
+
+namespace lumbrel::baker {
+
+struct Folders {
+    std::filesystem::path content;
+    std::filesystem::path assets;
+};
+
+// Every folder of drawings in content/sprites becomes an atlas in assets/sprites/1x and 2x.
+void BakeSprites(const Folders& folders);
+
+// Every drawing in content/drawable becomes a picture of the same size in assets/drawable.
+void BakeDrawables(const Folders& folders);
+
+}  // namespace lumbrel::baker
