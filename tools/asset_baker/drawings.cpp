@@ -4,6 +4,7 @@
 
 #include "asset_baker/atlas.h"
 #include "asset_baker/steps.h"
+#include "engine/os/files.h"
 
 namespace lumbrel::baker {
 

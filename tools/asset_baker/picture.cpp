@@ -118,14 +118,4 @@ void WritePng(const Picture& picture, const std::filesystem::path& file) {
     Files::Write(file, png);
 }
 
-std::vector<std::filesystem::path> Files::List(const std::filesystem::path& folder,
-                                               std::string_view extension) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == extension) files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
 }  // namespace lumbrel::baker

@@ -31,7 +31,4 @@ void BleedColors(Picture& picture);
 // Keeps only the channels in use: grey, grey and alpha, colour, or colour and alpha.
 void WritePng(const Picture& picture, const std::filesystem::path& file);
 
-// The folder's own files with that extension (".svg"), by name.
-std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension);
-
 }  // namespace lumbrel::baker
