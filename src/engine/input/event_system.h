@@ -23,7 +23,8 @@ protected:
 
 class EventSystem {
 public:
-    // Switching it off ends the presses in progress without a click; new ones are ignored until it is on.
+    // Switching it off ends the presses in progress without a click, before any further event of theirs;
+    // new ones are ignored until it is on.
     static bool enabled();
     static void setEnabled(bool enabled);
 
@@ -32,6 +33,16 @@ public:
 
     // What a press at this screen point would hit; its `object` is none on empty space.
     static RaycastResult Raycast(Vec2 screenPoint);
+
+private:
+    friend class Input;
+
+    static void Press(int pointerId, Vec2 position, PointerButton button);
+    static void Move(int pointerId, Vec2 position);
+    static void Release(int pointerId, Vec2 position);
+    static void Wheel(Vec2 position, float notches);
+    static void CancelPresses();
+    static void CancelPressesIfSwitchedOff();
 };
 
 }  // namespace lumbrel

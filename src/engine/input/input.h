@@ -16,6 +16,7 @@ public:
     static bool isAnyHeld();
 
     // Positions are screen pixels from the bottom left. Each finger and each mouse button has its own id.
+    // A pointer that is not down has no moves; those of one frame are merged.
     static void QueuePointerDown(int pointerId, Vec2 position, PointerButton button = PointerButton::Left);
     static void QueuePointerMove(int pointerId, Vec2 position);
     static void QueuePointerUp(int pointerId, Vec2 position);

@@ -2,7 +2,7 @@
 // An event goes to the running handlers of the object hit, or else of its nearest ancestor that has one.
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "engine/math/vector.h"
 #include "engine/scene/scene_object.h"
@@ -52,6 +52,7 @@ protected:
     ~PressHandler() = default;
 };
 
+// A pointer hovers from its press to its release, over the object under it and all of its ancestors.
 class HoverHandler {
 public:
     virtual void OnPointerEnter(const PointerEvent&) {}
@@ -63,6 +64,8 @@ protected:
 
 class DragHandler {
 public:
+    // A press began that would be dragged here if it moved.
+    virtual void OnDragPossible(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

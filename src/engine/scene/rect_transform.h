@@ -7,6 +7,11 @@
 
 namespace lumbrel {
 
+class CanvasGroup;
+class Graphic;
+class Layout;
+class Mask;
+
 // Places in a rectangle, as fractions of it: for anchors, pivots and alignments.
 namespace Anchor {
 inline constexpr Vec2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
@@ -72,6 +77,14 @@ public:
 
     void setLocalPosition(Vec3 position) override;
     RectTransform* asRect() override { return this; }
+
+    // A rectangle has at most one of each. They enter themselves, so that a canvas need not search every frame.
+    struct UIComponents {
+        CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        Layout* layout = nullptr;
+        Mask* mask = nullptr;
+    } ui;
 
 private:
     friend class SceneObject;

@@ -20,13 +20,16 @@ public:
         Vec2 referenceSize{828, 1472};
     };
 
-    // Add it to a rectangle.
+    // Add it to a rectangle whose parent is a plain object at the origin.
     explicit Canvas(Settings settings);
 
     // 0 scales the reference size to the screen's width, 1 to its height.
-    float matchWidthOrHeight() const;
+    float matchWidthOrHeight() const { return match_; }
     void setMatchWidthOrHeight(float match);
     void setReferenceSize(Vec2 size);
+
+    // Null for an overlay.
+    const Camera* camera() const { return settings_.camera; }
 
     // Screen pixels a reference unit.
     float scaleFactor() const;
@@ -39,12 +42,21 @@ public:
 
     int priority() const override;
     void Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) const override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override { FitToScreen(); }
+    void FitToScreen();
+
+    Settings settings_;
+    float match_ = 0;
 };
 
 // Fades everything under it, and can let presses through it.
 class CanvasGroup final : public Component {
 public:
-    explicit CanvasGroup(float startAlpha = 1) : alpha(startAlpha) {}
+    explicit CanvasGroup(float startAlpha = 1) : alpha(startAlpha) { rectTransform().ui.group = this; }
 
     float alpha;
     bool blocksRaycasts = true;
@@ -53,7 +65,7 @@ public:
 // Clips drawing and presses under it to its rectangle, while it is enabled.
 class Mask final : public Component {
 public:
-    explicit Mask(float radius = 0) : cornerRadius(radius) {}
+    explicit Mask(float radius = 0) : cornerRadius(radius) { rectTransform().ui.mask = this; }
 
     float cornerRadius;
 };

@@ -24,6 +24,8 @@ struct UIMesh {
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;
 
+    // Keeps its memory.
+    void Clear();
     void AddQuad(const Rect& place, const Rect& uv, Color32 color);
 };
 
@@ -40,6 +42,10 @@ public:
     // Fills an empty mesh, `color` applied, each time the graphic is drawn. `pixelsPerUnit` is its present
     // scale on the screen, for graphics that want to stay sharp.
     virtual void BuildMesh(UIMesh& mesh, float pixelsPerUnit) = 0;
+
+protected:
+    // Throws if the rectangle has a graphic already.
+    Graphic();
 };
 
 }  // namespace lumbrel

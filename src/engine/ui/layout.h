@@ -11,6 +11,9 @@ public:
     virtual void Rebuild() = 0;
 
     Margins padding;
+
+protected:
+    Layout() { rectTransform().ui.layout = this; }
 };
 
 // A column from the top; every child gets the column's width.

@@ -3,6 +3,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/scroll_drag.h"
 
 namespace lumbrel {
 
@@ -13,9 +14,9 @@ public:
 
     int pageCount() const;
     // The page that it last rested on, and the one that it is heading for.
-    int currentPage() const;
-    int targetPage() const;
-    bool isDragging() const;
+    int currentPage() const { return currentPage_; }
+    int targetPage() const { return targetPage_; }
+    bool isDragging() const { return drag_.isActive(); }
 
     void GoToPage(int page);
 
@@ -23,6 +24,22 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(float notches) override;
+
+private:
+    void OnEnable() override { PlacePages(); }
+    void OnDisable() override;
+    void Update() override;
+
+    void ComeToRest();
+    void PlacePages();
+
+    RectTransform& content_;
+    ScrollDrag drag_;
+    int currentPage_ = 0;
+    int targetPage_ = 0;
+    // Both in pages.
+    float position_ = 0;
+    float dragStartPosition_ = 0;
 };
 
 }  // namespace lumbrel

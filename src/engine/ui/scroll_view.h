@@ -4,6 +4,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/scroll_drag.h"
 
 namespace lumbrel {
 
@@ -16,10 +17,27 @@ public:
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float position);
 
+    void OnDragPossible(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(float notches) override;
+
+private:
+    void Update() override;
+    void OnDisable() override;
+
+    // How far the content is scrolled up: 0..range() at rest.
+    float offset() const;
+    void setOffset(float offset);
+    float range() const;
+    float Overshoot(float offset) const;
+    void Coast(float seconds);
+
+    RectTransform& content_;
+    ScrollDrag drag_;
+    float dragStartOffset_ = 0;
+    float velocity_ = 0;  // units a second
 };
 
 }  // namespace lumbrel

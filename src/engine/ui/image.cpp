@@ -1,0 +1,80 @@
+#include "engine/ui/image.h"
+
+#include <array>
+
+#include "engine/render/sprite.h"
+
+namespace lumbrel {
+namespace {
+
+constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
+// Leaves out what is right of `cut`.
+void AddCutQuad(UIMesh& mesh, Rect place, Rect uv, float cut, Color32 color) {
+    if (place.width() <= 0 || place.height() <= 0 || cut <= place.min.x) return;
+    if (cut < place.max.x) {
+        uv.max.x = Lerp(uv.min.x, uv.max.x, InverseLerp(place.min.x, place.max.x, cut));
+        place.max.x = cut;
+    }
+    mesh.AddQuad(place, uv, color);
+}
+
+// The spare room is shared out as the pivot lies.
+Rect Fitted(const Rect& room, Vec2 shape, Vec2 pivot) {
+    const Vec2 size = shape * std::min(room.width() / shape.x, room.height() / shape.y);
+    const Vec2 corner = room.min + (room.size() - size) * pivot;
+    return {corner, corner + size};
+}
+
+void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& place, float scale, float cut, Color32 color) {
+    const Vec2 low(sprite.border.left, sprite.border.bottom);
+    const Vec2 high(sprite.border.right, sprite.border.top);
+
+    // Corners that do not fit shrink evenly, so that round ones stay round.
+    float unitsPerTexel = scale / sprite.pixelsPerUnit;
+    for (const int axis : {0, 1}) {
+        const float both = low[axis] + high[axis];
+        if (both > 0) unitsPerTexel = std::min(unitsPerTexel, place.size()[axis] / both);
+    }
+
+    const Rect uv = sprite.uvRect();
+    const Vec2 texel = uv.size() / sprite.rect.size();
+    const std::array lines{place.min, place.min + low * unitsPerTexel, place.max - high * unitsPerTexel, place.max};
+    const std::array uvLines{uv.min, uv.min + low * texel, uv.max - high * texel, uv.max};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const auto cell = [&](const auto& of) { return Rect{{of[x].x, of[y].y}, {of[x + 1].x, of[y + 1].y}}; };
+            AddCutQuad(mesh, cell(lines), cell(uvLines), cut, color);
+        }
+    }
+}
+
+}  // namespace
+
+Image::Image(const Sprite* shown, Color tint) : sprite(shown) {
+    color = tint;
+}
+
+void Image::BuildMesh(UIMesh& mesh, float) {
+    Rect place = rectTransform().rect();
+    if (sprite && preserveAspect) place = Fitted(place, sprite->size(), rectTransform().pivot());
+    const float cut = fillAmount < 1 ? Lerp(place.min.x, place.max.x, fillAmount) : place.max.x;
+
+    if (sprite) mesh.texture = sprite->texture.get();
+    if (sprite && sprite->hasBorder()) {
+        AddSlices(mesh, *sprite, place, borderScale, cut, ToBytes(color));
+    } else {
+        AddCutQuad(mesh, place, sprite ? sprite->uvRect() : kWholeTexture, cut, ToBytes(color));
+    }
+}
+
+RawImage::RawImage(std::shared_ptr<const Texture> shown, Color tint) : texture(std::move(shown)) {
+    color = tint;
+}
+
+void RawImage::BuildMesh(UIMesh& mesh, float) {
+    mesh.texture = texture.get();
+    mesh.AddQuad(rectTransform().rect(), uvRect, ToBytes(color));
+}
+
+}  // namespace lumbrel

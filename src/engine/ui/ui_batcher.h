@@ -1,0 +1,37 @@
+// Gathers the meshes of a frame into as few drawing calls as leave the picture unchanged.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/ui_painter.h"
+#include "engine/ui/graphic.h"
+
+namespace lumbrel {
+
+class UIBatcher {
+public:
+    struct Batch {
+        UIMesh mesh;
+        std::optional<UIClip> clip;
+        std::vector<Rect> covered;
+    };
+
+    // Keeps its memory for the next frame.
+    void Clear() { count_ = 0; }
+
+    // Takes a mesh in screen pixels, to be shown over all those before it.
+    void Add(const UIMesh& mesh, const std::optional<UIClip>& clip);
+
+    // In drawing order.
+    std::span<const Batch> batches() const { return std::span(batches_).first(count_); }
+
+private:
+    Batch& BatchFor(const Texture* texture, const std::optional<UIClip>& clip, const Rect& bounds);
+
+    std::vector<Batch> batches_;
+    std::size_t count_ = 0;
+};
+
+}  // namespace lumbrel
