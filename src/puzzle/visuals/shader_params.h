@@ -1,30 +1,30 @@
-// The properties that the game sets on the board's shaders, by name.
+// The properties that the game sets on the board's shaders, looked up once.
 #pragma once
 
-#include <string_view>
+#include "engine/render/shader_properties.h"
 
 namespace lumbrel {
 
 struct ShaderParams {
     // Globals that the background publishes.
-    static constexpr std::string_view particlesTexture = "ParticlesTexture";
-    static constexpr std::string_view fogHeight = "FogHeight";
-    static constexpr std::string_view fogDirection = "FogDirection";
-    static constexpr std::string_view textureParamId = "LinearBackgroundTexture";
-    static constexpr std::string_view backgroundTexture = "BackgroundTexture";
-    static constexpr std::string_view gradientOffsetY = "GradientOffsetY";
+    static inline const PropertyId particlesTexture{"ParticlesTexture"};
+    static inline const PropertyId fogHeight{"FogHeight"};
+    static inline const PropertyId fogDirection{"FogDirection"};
+    static inline const PropertyId textureParamId{"LinearBackgroundTexture"};
+    static inline const PropertyId backgroundTexture{"BackgroundTexture"};
+    static inline const PropertyId gradientOffsetY{"GradientOffsetY"};
 
     // Properties of a material.
-    static constexpr std::string_view opacity = "_Opacity";
-    static constexpr std::string_view emission = "_Emission";
-    static constexpr std::string_view light = "_Light";
-    static constexpr std::string_view blendEmission = "_BlendEmission";
-    static constexpr std::string_view blendLight = "_BlendLight";
-    static constexpr std::string_view blendFactor = "_BlendFactor";
-    static constexpr std::string_view skinTexture = "SkinTexture";
-    static constexpr std::string_view skinColor = "_SkinColor";
-    static constexpr std::string_view skinEmission = "_SkinEmission";
-    static constexpr std::string_view skinLight = "_SkinLight";
+    static inline const PropertyId opacity{"_Opacity"};
+    static inline const PropertyId emission{"_Emission"};
+    static inline const PropertyId light{"_Light"};
+    static inline const PropertyId blendEmission{"_BlendEmission"};
+    static inline const PropertyId blendLight{"_BlendLight"};
+    static inline const PropertyId blendFactor{"_BlendFactor"};
+    static inline const PropertyId skinTexture{"SkinTexture"};
+    static inline const PropertyId skinColor{"_SkinColor"};
+    static inline const PropertyId skinEmission{"_SkinEmission"};
+    static inline const PropertyId skinLight{"_SkinLight"};
 };
 
 }  // namespace lumbrel
