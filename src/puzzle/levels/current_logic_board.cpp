@@ -1,0 +1,43 @@
+#include "puzzle/levels/current_logic_board.h"
+
+#include <algorithm>
+
+#include "core/shared_data.h"
+#include "puzzle/levels/levels_collection_so.h"
+#include "puzzle/logic/board_serialization.h"
+
+namespace lumbrel {
+
+void CurrentLogicBoard::LoadBoard(ModeProgress levelInfo) {
+    BinaryReader record = LevelsCollectionSO::instance->GetSubLevelBytes(levelInfo);
+    BoardSerialization::Deserialize(record, board_);
+    if (GameModeExt::IsRaise(levelInfo.gameMode)) {
+        board_.crystals.clear();
+        return;
+    }
+
+    board_.StandUpAll();
+    const bool isReplay = SharedData::progress[SharedData::currentLevel.gameMode] > SharedData::currentLevel;
+    if (isReplay) {
+        board_.crystals.clear();
+    } else if (SharedData::isBonusLevel()) {
+        PlaceBonusCrystals();
+    }
+}
+
+void CurrentLogicBoard::LoadBoard(std::span<const std::uint8_t> bytes) {
+    BoardSerialization::Deserialize(bytes, board_);
+    if (!GameModeExt::IsRaise(SharedData::currentLevel.gameMode)) board_.StandUpAll();
+}
+
+// One on every cell that the solved board covers, except where a tower stands.
+void CurrentLogicBoard::PlaceBonusCrystals() {
+    std::vector<Vec2i>& crystals = board_.crystals;
+    crystals = board_.AllRestTowersPoints();
+    for (const Vec2i stand : board_.AllStandTowersPoints()) {
+        if (const auto taken = std::ranges::find(crystals, stand); taken != crystals.end())
+            crystals.erase(taken);
+    }
+}
+
+}  // namespace lumbrel
