@@ -74,7 +74,7 @@ void LocalSave::Save() {
     if (const GameMode mode = SharedData::currentLevel.gameMode; mode != GameMode::None)
         setLastGameMode(mode);
     setChoosenLanguage(Locale::choosenLanguage());
-    setSoundOn(Sound::isSoundOn);
+    setSoundOn(Sound::isSoundOn());
 
     for (const auto& [key, flag] : kFlags) SetBool(key, flag);
     for (const auto& [key, counter] : kCounters) Preferences::SetInt(key, counter);
