@@ -11,7 +11,7 @@ void DrawFrame();
 // Draws a frame and gives its pixels, all opaque.
 Bitmap CaptureFrame();
 
-// Waits until the graphics card has done all that it was given.
+// Waits until the graphics card has done all that it was given, and logs an error if it refused anything.
 void Finish();
 
 }  // namespace lumbrel::Graphics

@@ -1,5 +1,5 @@
 // Ribbons that face the camera: a line through given points, and the trail of a moving object. Both start
-// with a "line" material of their own, whose colour is theirs; its edges are smooth at every quality.
+// with a material of their own, whose colour is theirs. A trail shows through what is in front of it.
 #pragma once
 
 #include <vector>
@@ -31,7 +31,7 @@ public:
     // World units that the object must move to leave a new point.
     float minVertexDistance = 0.05f;
 
-    // The curve and the gradient run from the head, 0, to the tail, 1. The width is in world units.
+    // The curve and the gradient run over the life of a point, 0..1. The width is in world units.
     float widthMultiplier = 1;
     Curve widthCurve{{{0, 1, -1}, {1, 0, -1}}};
     Gradient colorGradient;

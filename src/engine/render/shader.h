@@ -56,7 +56,7 @@ private:
     explicit Shader(std::string_view name);
 
     void Append(const std::string& file, int depth);
-    bool ReadPragma(const std::string& file, const std::string& line);
+    void ReadPragma(const std::string& file, const std::string& line);
 
     std::string name_;
     std::string source_;

@@ -45,7 +45,12 @@ protected:
     void OnDisable() override;
 
 private:
-    void Check();
+    struct Entry {
+        TriggerVolume* volume;
+        BoxCollider* collider;
+    };
+
+    void FindEntries(std::vector<Entry>& entries);
 
     std::vector<Handle<BoxCollider>> inside_;
 };

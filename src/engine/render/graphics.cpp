@@ -1,0 +1,119 @@
+#include "engine/render/graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include <tuple>
+
+#include "engine/os/log.h"
+#include "engine/os/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/directional_light.h"
+#include "engine/render/draw_call.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_target.h"
+#include "engine/render/texture.h"
+#include "engine/scene/running_list.h"
+#include "engine/ui/canvas.h"
+
+namespace lumbrel::Graphics {
+namespace {
+
+// Something to draw, and its place in the order. Sorting these needs no memory, as a stable sort would.
+template <class T>
+struct Queued {
+    bool isBlended = false;
+    int order = 0;
+    float depth = 0;
+    std::size_t arrival = 0;
+    const T* item = nullptr;
+
+    bool operator<(const Queued& other) const {
+        return std::tie(isBlended, order, depth, arrival)
+               < std::tie(other.isBlended, other.order, other.depth, other.arrival);
+    }
+};
+
+void PublishView(const Camera& camera) {
+    static const PropertyId lightId("LightDirection"), viewId("ViewDirection");
+
+    const auto lights = RunningList<DirectionalLight>::all();
+    const Vec3 view = camera.object().forward();
+    Shader::globals().Set(viewId, Vec4(view, 0));
+    Shader::globals().Set(lightId, Vec4(lights.empty() ? -view : -lights.front()->object().forward(), 0));
+}
+
+void DrawScene(const Camera& camera) {
+    static std::vector<Queued<Renderer>> queue;
+    static Painter painter;
+
+    const Vec3 view = camera.object().forward();
+    queue.clear();
+    for (const Renderer* renderer : RunningList<Renderer>::all()) {
+        if (!renderer->material || !(camera.cullingMask >> renderer->object().layer & 1)) continue;
+        const bool isBlended = renderer->material->shader().state().blend;
+        const float depth = glm::dot(view, renderer->object().position());
+        if (std::isnan(depth)) continue;
+        queue.push_back(
+            {isBlended, renderer->sortingOrder, isBlended ? -depth : depth, queue.size(), renderer});
+    }
+    std::sort(queue.begin(), queue.end());
+
+    PublishView(camera);
+    painter.Begin(camera);
+    for (const auto& entry : queue) entry.item->Draw(painter);
+    painter.End();
+}
+
+std::span<const Queued<Camera>> CamerasInOrder() {
+    static std::vector<Queued<Camera>> queue;
+
+    queue.clear();
+    for (const Camera* camera : RunningList<Camera>::all()) {
+        queue.push_back({.order = camera->order, .arrival = queue.size(), .item = camera});
+    }
+    std::sort(queue.begin(), queue.end());
+    return queue;
+}
+
+}  // namespace
+
+void DrawFrame() {
+    static ScreenTarget screen;
+
+    bool isScreenDrawn = false;
+    for (const auto& entry : CamerasInOrder()) {
+        const Camera& camera = *entry.item;
+        if (camera.targetTexture) {
+            camera.targetTexture->BindAsTarget();
+            glViewport(0, 0, camera.pixelSize().x, camera.pixelSize().y);
+        } else {
+            screen.Bind();
+            isScreenDrawn = true;
+        }
+        ClearTarget(camera.clearColor);
+        Canvas::DrawAll(&camera);
+        DrawScene(camera);
+    }
+
+    screen.Bind();
+    if (!isScreenDrawn) ClearTarget(kBlack);
+    Canvas::DrawAll(nullptr);
+    screen.Resolve();
+}
+
+Bitmap CaptureFrame() {
+    DrawFrame();
+    Bitmap bitmap(Screen::size());
+    glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    Finish();
+    for (Color32& pixel : bitmap.pixels()) pixel.a = 255;
+    return bitmap;
+}
+
+void Finish() {
+    glFinish();
+    if (const GLenum error = glGetError()) Log::Error("The graphics driver reports error {:#x}", error);
+}
+
+}  // namespace lumbrel::Graphics

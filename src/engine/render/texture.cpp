@@ -1,0 +1,124 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+#include <map>
+
+#include "engine/os/files.h"
+
+namespace lumbrel {
+namespace {
+
+int BytesPerPixel(PixelFormat format) {
+    return format == PixelFormat::Alpha8 ? 1 : 4;
+}
+
+Bytes PixelBytes(const Bitmap& bitmap, PixelFormat format) {
+    const std::span<const Color32> pixels = bitmap.pixels();
+    Bytes bytes(pixels.size() * BytesPerPixel(format));
+    if (format == PixelFormat::Alpha8) {
+        std::ranges::transform(pixels, bytes.begin(), &Color32::a);
+    } else {
+        std::memcpy(bytes.data(), pixels.data(), bytes.size());
+    }
+    return bytes;
+}
+
+// Filtering straight alpha would mix the colour of invisible pixels into the visible ones.
+void Premultiply(Bytes& rgba) {
+    for (std::uint8_t *pixel = rgba.data(), *const end = pixel + rgba.size(); pixel != end; pixel += 4) {
+        if (pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    }
+}
+
+}  // namespace
+
+Texture::Texture(Vec2i size, PixelFormat format, TextureOptions options)
+    : size_(glm::max(size, 1)), format_(format), options_(options) {}
+
+Texture::Texture(const Bitmap& bitmap, PixelFormat format, TextureOptions options)
+    : Texture(bitmap.size(), format, options) {
+    AddPatch({0, 0}, bitmap.size(), PixelBytes(bitmap, format));
+}
+
+std::shared_ptr<const Texture> Texture::Load(std::string_view asset, TextureOptions options) {
+    static std::map<std::pair<std::string, bool>, std::weak_ptr<const Texture>> loaded;
+
+    const std::string file = Files::Asset(asset);
+    auto& entry = loaded[{file, options.mipmaps}];
+    if (auto shared = entry.lock()) return shared;
+
+    const Bitmap::Header header = Bitmap::ReadPngHeader(file);
+    const auto texture = std::make_shared<Texture>(header.size, header.format, options);
+    texture->file_ = file;
+    entry = texture;
+    return texture;
+}
+
+void Texture::Update(Vec2i origin, Vec2i size, ByteView bytes) {
+    const Vec2i end = origin + size;
+    if (std::min({origin.x, origin.y, size.x, size.y}) < 0 || end.x > size_.x || end.y > size_.y
+        || std::ssize(bytes) != size.x * size.y * BytesPerPixel(format_)) {
+        throw std::invalid_argument("A texture update does not fit its texture");
+    }
+    if (size == size_) pending_.clear();
+    AddPatch(origin, size, Bytes(bytes.begin(), bytes.end()));
+}
+
+void Texture::AddPatch(Vec2i origin, Vec2i size, Bytes bytes) const {
+    if (format_ == PixelFormat::Rgba8) Premultiply(bytes);
+    pending_.push_back({origin, size, std::move(bytes)});
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!gpu_.exists()) Create();
+    glBindTexture(GL_TEXTURE_2D, gpu_.name());
+    if (pending_.empty()) return;
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Patch& patch : std::exchange(pending_, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.origin.x, patch.origin.y, patch.size.x, patch.size.y,
+                        format_ == PixelFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.bytes.data());
+    }
+    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Create() const {
+    if (!file_.empty()) {
+        const Bitmap bitmap = Bitmap::LoadPng(file_);
+        if (bitmap.size() != size_) throw FileError(file_, "the picture changed while the game ran");
+        AddPatch({0, 0}, size_, PixelBytes(bitmap, format_));
+    } else if (pending_.empty() || pending_.front().size != size_) {
+        pending_.insert(pending_.begin(), {{0, 0}, size_, Bytes(size_.x * size_.y * BytesPerPixel(format_))});
+    }
+
+    const bool isAlpha = format_ == PixelFormat::Alpha8;
+    const int levels = options_.mipmaps ? 1 + std::ilogb(std::max(size_.x, size_.y)) : 1;
+    glBindTexture(GL_TEXTURE_2D, gpu_.name());
+    glTexStorage2D(GL_TEXTURE_2D, levels, isAlpha ? GL_R8 : GL_RGBA8, size_.x, size_.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    options_.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (isAlpha) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+}
+
+void RenderTexture::BindAsTarget() {
+    const bool isNew = !framebuffer_.exists();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name());
+    if (isNew) {
+        Bind(0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpuName(), 0);
+    }
+}
+
+}  // namespace lumbrel
