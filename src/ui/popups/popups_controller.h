@@ -1,0 +1,55 @@
+// The stack of requested popups. The one popup window shows its top entry as soon as it is free to.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "ui/popups/popup_type.h"
+
+namespace lumbrel {
+
+class MainAnimations;
+class Popup;
+class PopupButton;
+class PopupsBuilder;
+
+class PopupsController final : public Component {
+public:
+    PopupsController(Popup& popup, const PopupsBuilder& popupsBuilder, MainAnimations& mainAnimations)
+        : popup_(popup), popupsBuilder_(popupsBuilder), mainAnimations_(mainAnimations) {}
+
+    // Asked before the window opens; a request waits while it says no.
+    std::function<bool()> canShowPopup = [] { return true; };
+
+    void Init();
+
+    // From the moment the window opens until it has finished closing.
+    bool isPopupShown() const;
+    // It is opening, closing or changing its content.
+    bool atAnimation() const;
+    // Still the last type after the window has closed.
+    PopupType popupType() const;
+
+    // `onShown` and the time-out, in seconds, go with the popup that is shown next.
+    void ShowPopup(PopupType type, std::function<void()> onShown = {}, std::optional<float> timeout = {});
+
+    // Goes back to the entry below, or closes the window. Refused while the window animates, unless forced.
+    void HidePopup(bool force);
+
+    // Null when the window shows no such button.
+    PopupButton* GetButton(PopupButtonId id) const;
+
+private:
+    void Update() override;
+
+    Popup& popup_;
+    const PopupsBuilder& popupsBuilder_;
+    MainAnimations& mainAnimations_;
+    std::vector<PopupType> popupStack_;
+    std::function<void()> onShownCallback_;
+    std::optional<float> timeoutForNextPopup_;
+};
+
+}  // namespace lumbrel
