@@ -41,8 +41,25 @@ Anim Loop(const Anim& loop);
 Anim Loop(int loops, const Anim& loop);
 // Built anew each time it starts.
 Anim Dynamic(std::function<Anim()> creator);
+// Empty composites, to extend with `+` and `*`.
+Anim Sequence();
+Anim Merge();
+// A player that can sit inside another tree.
+std::shared_ptr<AnimPlayer> Player();
+std::shared_ptr<AnimPlayer> Player(const Anim& animation);
 
-// ---- Values. A reader is asked each time the tween starts.
+// ---- Parameters. Each is also a member of Anim, which chains better.
+
+Anim SetEase(const Anim& anim, Easing easing);
+Anim SetEase(const Anim& anim, EasingFuncs::Func func);
+Anim SetEase(const Anim& anim, Curve curve);
+Anim SetEndValue(const Anim& anim, float value);
+Anim SetEndValue(const Anim& anim, Quat value);
+Anim SetEndValue(const Anim& anim, std::string_view animName, lumbrel::Color value);
+Anim SetEndValue(const Anim& anim, std::string_view animName, Vec3 value);
+Anim SetImpulse(const Anim& anim, Vec3 impulse);
+
+// ---- Values. A reader is asked each time the tween starts. GenericTween is in tween_anim.h.
 
 Anim FloatTween(float startValue, float endValue, Setter<float> setValue);
 Anim FloatTween(Reader<float> startValue, float endValue, Setter<float> setValue);
