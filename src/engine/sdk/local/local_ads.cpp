@@ -1,0 +1,58 @@
+#include "engine/sdk/local/local_ads.h"
+
+#include <algorithm>
+
+#include "engine/os/data_file.h"
+
+namespace lumbrel {
+namespace {
+
+constexpr std::string_view kFileName = "ads.json";
+constexpr std::string_view kOptedOut = "optedOut";
+
+}  // namespace
+
+void LocalAds::Initialize(std::span<const std::string>) {
+    // A mediator that cannot start says nothing.
+    if (outcomes.initialize != Outcome::Succeed) return;
+    replies_.Post(Outcome::Succeed, [this] {
+        hasConsent_ = true;
+        DataFile::Read(kFileName, [this](const Json& file) { hasConsent_ = !file.Get(kOptedOut, false); });
+        onInitialized();
+    });
+}
+
+void LocalAds::RevokeConsent() {
+    hasConsent_ = false;
+    DataFile::Write(kFileName, Json::Object{{std::string(kOptedOut), true}});
+}
+
+void LocalAds::LoadRewardedVideoAdapters(std::span<const std::string> adUnitIds) {
+    servedUnits_.assign(adUnitIds.begin(), adUnitIds.end());
+}
+
+void LocalAds::RequestRewardedVideo(const std::string& adUnitId) {
+    const bool isServed = std::ranges::find(servedUnits_, adUnitId) != servedUnits_.end();
+    if (isServed && outcomes.load == Outcome::Succeed) {
+        replies_.Post(outcomes.load, [this] { onVideoLoaded(); });
+    } else {
+        replies_.Post(outcomes.load, [this] { onVideoLoadFailed("No video for this unit"); });
+    }
+}
+
+void LocalAds::ShowRewardedVideo(const std::string&) {
+    if (outcomes.show == Outcome::Succeed) {
+        onPlay();
+    } else {
+        replies_.Post(outcomes.show, [this] { onVideoClosed(); });
+    }
+}
+
+void LocalAds::Close(bool wasWatchedToEnd) {
+    replies_.Post(Outcome::Succeed, [=, this] {
+        if (wasWatchedToEnd) onVideoRewarded();
+        onVideoClosed();
+    });
+}
+
+}  // namespace lumbrel

@@ -1,0 +1,39 @@
+// An advert mediator with one video in stock, which whoever listens to onPlay puts on the screen. The
+// player's opting out is kept in ads.json.
+#pragma once
+
+#include "engine/sdk/ads_sdk.h"
+#include "engine/sdk/local/reply_queue.h"
+
+namespace lumbrel {
+
+class LocalAds final : public AdsSdk {
+public:
+    struct Outcomes {
+        Outcome initialize, load, show;
+    };
+
+    explicit LocalAds(ReplyQueue& replies) : replies_(replies) {}
+
+    Outcomes outcomes{};
+
+    // The listener plays the video, and then calls Close.
+    Signal<> onPlay;
+    void Close(bool wasWatchedToEnd);
+
+    void Initialize(std::span<const std::string> adUnitIds) override;
+    bool hasConsent() const override { return hasConsent_; }
+    void RevokeConsent() override;
+    std::optional<bool> isGdprApplicable() const override { return std::nullopt; }
+
+    void LoadRewardedVideoAdapters(std::span<const std::string> adUnitIds) override;
+    void RequestRewardedVideo(const std::string& adUnitId) override;
+    void ShowRewardedVideo(const std::string& adUnitId) override;
+
+private:
+    ReplyQueue& replies_;
+    std::vector<std::string> servedUnits_;
+    bool hasConsent_ = false;
+};
+
+}  // namespace lumbrel
