@@ -47,7 +47,7 @@ private:
         int lastIndex_;
     };
 
-    void Awake() override;
+    void Start() override;
 
     AudioSource* ChooseSource(SoundType type);
 

@@ -17,4 +17,7 @@ void BakeSprites(const Folders& folders);
 // Every drawing in content/drawable becomes a picture of the same size in assets/drawable.
 void BakeDrawables(const Folders& folders);
 
+// The recipes of content/sounds.json become the clips in assets/audio.
+void BakeSounds(const Folders& folders);
+
 }  // namespace lumbrel::baker
