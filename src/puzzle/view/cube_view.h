@@ -11,6 +11,7 @@
 namespace lumbrel {
 
 class Material;
+class Mesh;
 class MeshRenderer;
 
 class CubeView final : public Component {
@@ -59,7 +60,10 @@ public:
     void DestroyMesh();
 
 private:
+    void Upload();
+
     MeshRenderer& renderer_;
+    std::shared_ptr<Mesh> mesh_;
     MeshData meshData_;
     const CubeMesh* meshPrototype_ = nullptr;
 };

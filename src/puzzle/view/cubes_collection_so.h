@@ -1,19 +1,21 @@
 // The library of the twelve cube shapes, with what every cube needs to know of each vertex worked out once.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "puzzle/visuals/tower_colors_so.h"
 
 namespace lumbrel {
 
-// One shape, inside the unit cube round the origin. All but `indices` have an entry a vertex.
+class Mesh;
+
+// One shape, inside the unit cube round the origin. The lists have an entry a vertex.
 struct CubeMesh {
     enum class Plane { Undefined, Left, Right, Forward, Back, Up, Down };
 
-    std::vector<std::uint16_t> indices;
+    // The triangles and the vertex layout, for each cube to copy and fill.
+    std::shared_ptr<const Mesh> mesh;
     std::vector<Vec3> positions;
     std::vector<Vec3> lightNormals;
     // The axis along which the vertex is textured, and the face that this makes it part of.
@@ -34,9 +36,6 @@ public:
 
     // The Default shape for a value that names none.
     static const CubeMesh& Get(MeshType type);
-
-    // Fills in the texture normals, planes and base texture coordinates of a shape.
-    static void DeriveFaces(CubeMesh& shape, MeshType type);
 
 private:
     static inline std::vector<CubeMesh> meshes_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/scene/component.h"
 #include "lib/anim/anim_player.h"
@@ -27,8 +28,18 @@ public:
 private:
     void Update() override;
 
+    Anim BlendTo(float factor);
+    void Flash(float strength);
+    void BlendIn();
+
     TowerViewCubes& material_;
     const std::function<const TowerColorsSO&()> mainColors_;
+
+    // These two play alone, or as the steps of the third.
+    const std::shared_ptr<AnimPlayer> blendFactorInPlayer_;
+    const std::shared_ptr<AnimPlayer> blendFactorOutPlayer_;
+    AnimPlayer blendFactorInOutPlayer_;
+    AnimPlayer hideAnim_;
 };
 
 }  // namespace lumbrel

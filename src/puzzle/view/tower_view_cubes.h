@@ -3,24 +3,28 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/scene/component.h"
-#include "puzzle/visuals/tower_colors_so.h"
+#include "lib/scene_objects_pool.h"
+#include "puzzle/view/cube_view.h"
 
 namespace lumbrel {
-
-class CubeView;
-class Material;
 
 // Add it to the tower's object, whose origin is the middle of the foot; the cubes become its children.
 class TowerViewCubes final : public Component {
 public:
+    TowerViewCubes();
+
     // The look that gives the main colours. Call ApplyColors after changing it.
     const TowerColorsSO* towerColors = nullptr;
 
     void Init();
 
-    int totalCubes() const;
+    const CubeView& cube(int floor) const { return (*cubes_)[floor]; }
+    const Material& cubesMaterial() const { return *cubesMaterial_; }
+
+    int totalCubes() const { return cubes_ ? cubes_->activeCount() : 0; }
     // At least one. Call ApplyColors afterwards.
     void SetTotalCubes(int floors);
 
@@ -40,6 +44,15 @@ public:
     void setPseudoOpacity(float opacity);
 
 private:
+    void OnDestroy() override;
+
+    void ApplyShapes();
+    void ApplySkin();
+    void Place(int floor, const TowerColorsSO& look);
+    void FillCubes(const TowerColorsSO& look, bool changeBlendColor);
+
+    std::optional<SceneObjectsPool<CubeView>> cubes_;
+    const std::shared_ptr<Material> cubesMaterial_;
     float blendFactor_ = 0;
 };
 

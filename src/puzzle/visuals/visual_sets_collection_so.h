@@ -5,11 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "puzzle/visuals/visual_set_so.h"
 
 namespace lumbrel {
-
-class Texture;
 
 class VisualSetsCollectionSO {
 public:
@@ -28,7 +27,7 @@ public:
 
 private:
     struct CachedData {
-        std::shared_ptr<const Sprite> backgroundSprite;
+        Sprite backgroundSprite;
         std::shared_ptr<const Texture> particlesTexture;
     };
 

@@ -1,0 +1,23 @@
+#include "puzzle/visuals/gradient_texture_generator.h"
+
+#include "engine/os/screen.h"
+
+namespace lumbrel {
+
+const Bitmap& GradientTextureGenerator::Rows(const Gradient& gradient) {
+    static Bitmap rows;
+    const int count = std::max(Screen::width(), Screen::height());
+    if (rows.height() != count) rows = Bitmap({1, count});
+    for (int i = 0; i < count; ++i) rows.at(0, i) = ToBytes(gradient.Evaluate(static_cast<float>(i) / count));
+    return rows;
+}
+
+std::shared_ptr<const Texture> GradientTextureGenerator::Generate(const Gradient& gradient) {
+    return std::make_shared<Texture>(Rows(gradient));
+}
+
+Sprite GradientTextureGenerator::GenerateSprite(const Gradient& gradient) {
+    return Sprite::Whole(Generate(gradient));
+}
+
+}  // namespace lumbrel
