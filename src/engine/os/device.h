@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/os/screen.h"
 
@@ -15,6 +16,8 @@ struct Device {
     // The default locale: "pt" and "BR". Either may be empty.
     static inline std::string languageCode = "en";
     static inline std::string countryCode = "US";
+    // From a name such as "pt_BR.UTF-8".
+    static void SetLocale(std::string_view name);
 
     static inline bool isNetworkReachable = true;
 

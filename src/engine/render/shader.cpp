@@ -45,9 +45,8 @@ const Shader& Shader::Find(std::string_view name) {
 }
 
 void Shader::WarmUpAll() {
-    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
-        if (entry.path().extension() != ".glsl") continue;
-        const Shader& shader = Find(entry.path().stem().string());
+    for (const auto& file : Files::List(Folder(), ".glsl")) {
+        const Shader& shader = Find(file.stem().string());
         if (!GpuObject::isContextAlive) continue;
         shader.Program();
         for (const std::string& keyword : shader.keywords_) shader.Program({&keyword, 1});

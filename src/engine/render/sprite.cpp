@@ -1,25 +1,20 @@
 #include "engine/render/sprite.h"
 
-#include <array>
 #include <map>
-#include <nlohmann/json.hpp>
 
-#include "engine/os/files.h"
+#include "engine/os/json.h"
 
 namespace lumbrel {
 namespace {
 
-using Four = std::array<float, 4>;
-
-void ReadPlace(const nlohmann::json& entry, Sprite& sprite) {
-    const auto [x, y, width, height] = entry.at("rect").get<Four>();
-    sprite.rect = {{x, y}, {x + width, y + height}};
-    if (x < 0 || y < 0 || width <= 0 || height <= 0 || sprite.rect.max.x > sprite.texture->width()
-        || sprite.rect.max.y > sprite.texture->height()) {
-        throw std::out_of_range("its rect leaves the image");
+Rect ReadRect(const Json& json, Vec2 imageSize) {
+    const Vec4 place = json.As<Vec4>();
+    const Rect rect{{place.x, place.y}, {place.x + place.z, place.y + place.w}};
+    if (place.x < 0 || place.y < 0 || place.z <= 0 || place.w <= 0 || rect.max.x > imageSize.x
+        || rect.max.y > imageSize.y) {
+        json.Fail("not a part of the image");
     }
-    const auto [left, bottom, right, top] = entry.value("border", Four{});
-    sprite.border = {left, bottom, right, top};
+    return rect;
 }
 
 }  // namespace
@@ -46,25 +41,19 @@ const SpriteAtlas& SpriteAtlas::Load(std::string_view asset, TextureOptions opti
 }
 
 SpriteAtlas::SpriteAtlas(std::string file, TextureOptions options) : file_(std::move(file)) {
-    const std::string text = Files::ReadText(file_);
-    std::string where;
-    try {
-        const auto document = nlohmann::json::parse(text);
-        const auto image =
-            std::filesystem::path(file_).replace_filename(document.at("image").get<std::string>());
-        const auto texture = Texture::Load(image.string(), options);
-        const float pixelsPerUnit = document.at("pixelsPerUnit");
-        if (pixelsPerUnit <= 0) throw std::out_of_range("pixelsPerUnit is not positive");
+    const Json document = Json::Load(file_);
+    const std::string image = std::filesystem::path(file_).replace_filename(document["image"].text());
+    const auto texture = Texture::Load(image, options);
+    const float pixelsPerUnit = document["pixelsPerUnit"].As<float>();
+    if (pixelsPerUnit <= 0) document["pixelsPerUnit"].Fail("must be above 0");
 
-        for (const auto& [name, entry] : document.at("sprites").items()) {
-            where = name + ": ";
-            sprites_.push_back({.name = name, .texture = texture, .pixelsPerUnit = pixelsPerUnit});
-            ReadPlace(entry, sprites_.back());
-        }
-    } catch (const FileError&) {
-        throw;
-    } catch (const std::exception& failure) {
-        throw FileError(file_, where + failure.what());
+    for (const auto& [name, entry] : document["sprites"].members()) {
+        const Vec4 border = entry.Get("border", Vec4(0));
+        sprites_.push_back({.name = name,
+                            .texture = texture,
+                            .rect = ReadRect(entry["rect"], texture->size()),
+                            .border = {border.x, border.y, border.z, border.w},
+                            .pixelsPerUnit = pixelsPerUnit});
     }
 }
 

@@ -1,0 +1,21 @@
+#include "app/desktop_program.h"
+
+#include "engine/os/desktop.h"
+#include "engine/os/files.h"
+
+namespace lumbrel {
+
+int RunDesktopProgram(CommandLine commandLine, Window::Settings window, const std::function<void()>& start,
+                      int argc, const char* const* argv) {
+    using Value = std::string_view;
+    commandLine.options.insert(
+        commandLine.options.end(),
+        {{"--size", "WxH", "the window's size", [&](Value size) { window.size = ParseWindowSize(size); }},
+         {"--fullscreen", "", "fill the display", [&](Value) { window.isFullscreen = true; }},
+         {"--data-dir", "DIR", "where progress and settings are kept (default: ~/.local/share/lumbrel)",
+          Files::setDataFolder}});
+    window.iconAsset = "drawable/ic_launcher.png";
+    return commandLine.Run(argc, argv, [&] { RunOnDesktop(window, start); });
+}
+
+}  // namespace lumbrel

@@ -1,0 +1,277 @@
+#include "engine/os/files.h"
+#include "engine/os/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/quality.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "support/pixel_test.h"
+
+namespace lumbrel {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+std::string ScratchFile(std::string_view name) {
+    return Files::dataFolder() / name;
+}
+
+// A shader at an absolute path, with the given pragmas, declarations and colour.
+std::shared_ptr<Material> MaterialOf(std::string_view name, const std::string& head,
+                                     const std::string& color) {
+    Files::Write(ScratchFile(name) + ".glsl",
+                 "#include \"include/common.glsl\"\n" + head
+                     + "\n#ifdef VERTEX\nvoid main() { gl_Position = ClipPosition(WorldPosition()); }\n"
+                       "#else\nvoid main() { fragColor = " + color + "; }\n#endif\n");
+    return std::make_shared<Material>(ScratchFile(name));
+}
+
+// The screen is 64 pixels square, and the world's origin is at its centre.
+class Drawing : public PixelTest {
+protected:
+    SceneObject& AddAt(Vec3 position) {
+        SceneObject& object = Scene::AddRoot("Object");
+        object.setPosition(position);
+        return object;
+    }
+
+    // Two units wide, facing the camera.
+    MeshRenderer& AddSquare(Vec3 position, std::shared_ptr<Material> material) {
+        const auto mesh =
+            std::make_shared<Mesh>(VertexLayout{{Attribute::Position, AttributeFormat::Float3}});
+        mesh->SetVertices(std::vector<Vec3>{{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+        mesh->SetIndices(std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0});
+        return AddAt(position).Add<MeshRenderer>(mesh, std::move(material));
+    }
+
+    MeshRenderer& AddSquare(Vec3 position, Color color) {
+        const auto material = MaterialOf("solid", "uniform vec4 _Color;", "_Color");
+        material->setColor(color);
+        return AddSquare(position, material);
+    }
+
+    SpriteRenderer& AddSprite(Vec3 position, Color color, const Sprite* sprite = nullptr) {
+        SpriteRenderer& renderer = AddAt(position).Add<SpriteRenderer>(sprite ? sprite : &white_, color);
+        renderer.size = Vec2(4);
+        return renderer;
+    }
+
+    // A unit is a pixel.
+    RectTransform& AddCanvas(const Camera* backdropOf) {
+        RectTransform& rect = Scene::AddRoot("Interface").AddRect("Canvas");
+        rect.Add<Canvas>(Canvas::Settings{.camera = backdropOf, .referenceSize = Screen::size()});
+        return rect;
+    }
+
+    Color32 Center() { return Capture().at(32, 32); }
+
+    Camera& camera = AddCamera();
+
+private:
+    const Sprite white_ = Sprite::Whole(std::make_shared<Texture>(Bitmap({1, 1}, ToBytes(kWhite))));
+};
+
+TEST_F(Drawing, SolidsHideWhatIsBehindThemAndShowOnlyTheirFronts) {
+    MeshRenderer& front = AddSquare({0, 0, 0}, kRed);
+    AddSquare({1, 1, 1}, kGreen);
+    const Bitmap both = Capture();
+    EXPECT_THAT(both.at(36, 36), IsColor(kRed));
+    EXPECT_THAT(both.at(48, 48), IsColor(kGreen));
+    EXPECT_THAT(both.at(48, 16), IsColor(kBlack));
+
+    front.object().Rotate(kUp, 180);
+    EXPECT_THAT(Capture().at(36, 36), IsColor(kGreen));
+
+    camera.cullingMask = 1 << 5;
+    EXPECT_THAT(Capture().at(36, 36), IsColor(kBlack));
+}
+
+TEST_F(Drawing, TransparentThingsBlendFarthestFirstUnlessOrdered) {
+    AddSprite({0, 0, 0}, kRed.WithAlpha(0.5f));
+    SpriteRenderer& behind = AddSprite({0, 0, 1}, kBlue);
+    EXPECT_THAT(Center(), IsColor({0.5f, 0, 0.5f}));
+
+    behind.sortingOrder = 1;
+    EXPECT_THAT(Center(), IsColor(kBlue));
+
+    AddSquare({0, 0, 0.5f}, kGreen);
+    EXPECT_THAT(Center(), IsColor({0.5f, 0.5f, 0}));
+}
+
+TEST_F(Drawing, UniformsComeFromTheMaterialThenTheGlobalsAndKeywordsPickTheVariant) {
+    const auto material = MaterialOf("switched",
+                                     "#pragma keywords BRIGHT\nuniform float Level;\n"
+                                     "#ifdef BRIGHT\n#define BLUE 1.0\n#else\n#define BLUE 0.0\n#endif",
+                                     "vec4(Level, 0.0, BLUE, 1.0)");
+    MeshRenderer& square = AddSquare({0, 0, 0}, material);
+    const PropertyId level("Level");
+    Shader::globals().Set(level, 0.5f);
+    EXPECT_THAT(Center(), IsColor({0.5f, 0, 0}));
+
+    square.material = std::make_shared<Material>(*material);
+    square.material->Set(level, 1.0f);
+    square.material->SetKeyword("BRIGHT", true);
+    EXPECT_THAT(Center(), IsColor({1, 0, 1}));
+
+    square.material = material;
+    EXPECT_THAT(Center(), IsColor({0.5f, 0, 0}));
+}
+
+TEST_F(Drawing, PicturesStayUprightAndTheirClearPixelsLeaveNoFringe) {
+    Bitmap picture({1, 2});
+    picture.at(0, 0) = ToBytes(kWhite);
+    picture.SavePng(ScratchFile("half.png"));
+    camera.clearColor = kWhite;
+    SpriteRenderer& sprite = AddSprite({0, 0, 0}, kWhite, &Sprite::Load(ScratchFile("half.png")));
+    EXPECT_THAT(Center(), IsColor(kWhite));
+
+    sprite.color = kRed;
+    const Bitmap tinted = Capture();
+    EXPECT_THAT(tinted.at(32, 14), IsColor(kRed));
+    EXPECT_THAT(tinted.at(32, 50), IsColor(kWhite));
+}
+
+TEST_F(Drawing, AnAlphaTextureTakesUpdatesBeforeAndAfterItsFirstUse) {
+    const auto texture = std::make_shared<Texture>(Vec2i(3, 1), PixelFormat::Alpha8);
+    const Sprite sprite = Sprite::Whole(texture);
+    AddSprite({0, 0, 0}, kGreen, &sprite);
+    texture->Update({0, 0}, {1, 1}, Bytes{255});
+    EXPECT_THAT(Capture().at(50, 32), IsColor(kBlack));
+
+    texture->Update({2, 0}, {1, 1}, Bytes{128});
+    const Bitmap both = Capture();
+    EXPECT_THAT(both.at(14, 32), IsColor(kGreen));
+    EXPECT_THAT(both.at(50, 32), IsColor({0, 0.5f, 0}));
+    EXPECT_THROW(texture->Update({2, 0}, {2, 1}, Bytes(2)), std::invalid_argument);
+}
+
+TEST_F(Drawing, ACameraDrawsIntoATextureThatALaterOneShowsBehindItsScene) {
+    Camera& first = Scene::AddRoot("First").Add<Camera>(Camera::Role::Other);
+    first.order = -1;
+    first.cullingMask = 0;
+    first.clearColor = kBlue;
+    first.targetTexture = std::make_shared<RenderTexture>(Vec2i(32, 32));
+    AddCanvas(&first).AddRect("Top").Span({0, 0.75f}, {1, 1}).Add<Image>(nullptr, kGreen);
+    AddCanvas(&camera).AddRect("Backdrop").Fill().Add<RawImage>(first.targetTexture);
+    AddSquare({0, 0, 0}, kRed);
+    AddCanvas(nullptr).AddRect("Overlay").Size(4).Add<Image>();
+
+    const Bitmap frame = Capture();
+    EXPECT_THAT(frame.at(32, 60), IsColor(kGreen));
+    EXPECT_THAT(frame.at(32, 4), IsColor(kBlue));
+    EXPECT_THAT(frame.at(32, 26), IsColor(kRed));
+    EXPECT_THAT(frame.at(32, 32), IsColor(kWhite));
+}
+
+TEST_F(Drawing, MasksCutTheInterfaceSquareOrRounded) {
+    RectTransform& window = AddCanvas(nullptr).AddRect("Window").Size(40);
+    Mask& mask = window.Add<Mask>();
+    window.AddRect("Content").Size(64).Add<Image>(nullptr, kRed);
+    const Bitmap square = Capture();
+    EXPECT_THAT(square.at(12, 12), IsColor(kRed));
+    EXPECT_THAT(square.at(10, 12), IsColor(kBlack));
+
+    mask.cornerRadius = 10;
+    const Bitmap rounded = Capture();
+    EXPECT_THAT(rounded.at(13, 13), IsColor(kBlack));
+    EXPECT_THAT(rounded.at(12, 32), IsColor(kRed));
+}
+
+TEST_F(Drawing, TheBestQualitySmoothsEdgesAndAnySizeCanBeDrawn) {
+    AddSquare({0, 0, 0}, kWhite).object().Rotate(kForward, 20);
+    const auto greyPixels = [&] {
+        const Bitmap frame = Capture();
+        return std::ranges::count_if(frame.pixels(), [](Color32 c) { return c.r > 0 && c.r < 255; });
+    };
+    EXPECT_GT(greyPixels(), 30);
+    Quality::setLevel(Quality::kLowest);
+    EXPECT_EQ(greyPixels(), 0);
+
+    Quality::setLevel(Quality::kBest);
+    Screen::setSize({1, 1});
+    camera.orthographicSize = 0.1f;
+    EXPECT_THAT(Capture().at(0, 0), IsColor(kWhite));
+}
+
+TEST_F(Drawing, ALoopedLineKeepsItsWidthRoundItsCorners) {
+    LineRenderer& line = AddAt({0, 0, 0}).Add<LineRenderer>();
+    line.object().setLocalScale(Vec3(2));
+    line.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    line.widthMultiplier = 0.4f;
+    line.material->setColor(kRed);
+    EXPECT_THAT(Capture().at(32, 12), IsColor(kBlack));
+
+    line.loop = true;
+    const Bitmap frame = Capture();
+    for (const Vec2i on : {Vec2i(32, 10), {32, 13}, {53, 53}, {10, 10}})
+        EXPECT_THAT(frame.at(on.x, on.y), IsColor(kRed));
+    for (const Vec2i off : {Vec2i(32, 9), {32, 14}, {54, 54}})
+        EXPECT_THAT(frame.at(off.x, off.y), IsColor(kBlack));
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectUntilItAgesOrIsCleared) {
+    TrailRenderer& trail = AddAt({-2, 0, 0}).Add<TrailRenderer>();
+    const auto sweep = [&] {
+        for (const float x : {-2, -1, 1, 2}) {
+            trail.object().setPosition({x, 0, 0});
+            Step();
+        }
+    };
+    sweep();
+    EXPECT_THAT(Center(), IsColor(kWhite));
+    Step(60);
+    EXPECT_THAT(Center(), IsColor(kBlack));
+
+    sweep();
+    trail.Clear();
+    EXPECT_THAT(Center(), IsColor(kBlack));
+}
+
+TEST_F(Drawing, RaysAndProjectionsAgreeWithWhatIsDrawn) {
+    Screen::setSize({96, 64});
+    camera.object().setRotation(Euler({35, 20, 0}));
+    const Vec3 point = camera.ScreenPointToRay({80, 12}).PointAt(7);
+    EXPECT_LT(glm::distance(camera.WorldToScreenPoint(point), Vec3(80, 12, 7 + camera.nearClip)), 1e-3f);
+
+    AddSprite(point, kRed).size = Vec2(0.6f);
+    EXPECT_THAT(Capture().at(80, 12), IsColor(kRed));
+}
+
+TEST_F(Drawing, ShippedShadersCompileAndABrokenOneIsNamed) {
+    Shader::WarmUpAll();
+    EXPECT_THAT([] { MaterialOf("odd", "#pragma blend sideways", "vec4(1.0)"); },
+                ThrowsMessage<FileError>(HasSubstr("odd.glsl: unknown #pragma blend sideways")));
+    EXPECT_THAT([] { MaterialOf("broken", "", "nonsense")->shader().Program(); },
+                ThrowsMessage<FileError>(testing::AllOf(HasSubstr("broken.glsl"), HasSubstr("nonsense"))));
+}
+
+TEST(SpriteAtlasFile, GivesItsSpritesWithoutAContextAndNamesWhatIsWrong) {
+    Bitmap({8, 4}).SavePng(ScratchFile("sheet.png"), PixelFormat::Alpha8);
+    Files::Write(ScratchFile("torn.png"), "\x89PNG");
+    const auto load = [](const std::string& name, std::string_view image, std::string_view sprite) {
+        Files::Write(
+            ScratchFile(name + ".json"),
+            fmt::format(R"({{"image": "{}", "pixelsPerUnit": 2, "sprites": {{"A": {}}}}})", image, sprite));
+        return &SpriteAtlas::Load(ScratchFile(name)).Get("A");
+    };
+
+    const Sprite& sprite = *load("good", "sheet.png", R"({"rect": [2, 1, 4, 2], "border": [1, 0, 2, 1]})");
+    EXPECT_EQ(sprite.uvRect(), (Rect{{0.25f, 0.25f}, {0.75f, 0.75f}}));
+    EXPECT_EQ(sprite.size(), Vec2(2, 1));
+    EXPECT_EQ(sprite.border.right, 2);
+    EXPECT_EQ(sprite.texture->format(), PixelFormat::Alpha8);
+
+    EXPECT_THAT([&] { load("wide", "sheet.png", R"({"rect": [6, 0, 4, 2]})"); },
+                ThrowsMessage<FileError>(HasSubstr("wide.json: sprites.A.rect")));
+    EXPECT_THAT([&] { load("lost", "lost.png", "{}"); }, ThrowsMessage<FileError>(HasSubstr("lost.png")));
+    EXPECT_THAT([&] { load("torn", "torn.png", "{}"); }, ThrowsMessage<FileError>(HasSubstr("torn.png")));
+}
+
+}  // namespace
+}  // namespace lumbrel
