@@ -7,6 +7,10 @@ namespace lumbrel {
 
 enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
+constexpr bool IsPortrait(ScreenOrientation orientation) {
+    return orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+}
+
 class Screen {
 public:
     // At least 1 x 1.
@@ -18,10 +22,13 @@ public:
     // The part clear of notches and rounded corners.
     static Rect safeArea() { return safeArea_; }
 
-    // On a desktop, the window's shape.
+    // The window's shape until one is set, as it is on a device that can be turned.
     static ScreenOrientation orientation() {
+        if (orientation_ != ScreenOrientation::Unknown) return orientation_;
         return size_.x > size_.y ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
     }
+
+    static void setOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
 
     static inline int refreshRate = 60;
 
@@ -33,6 +40,7 @@ public:
     static void setSafeArea(Rect area) { safeArea_ = area; }
 
 private:
+    static inline ScreenOrientation orientation_ = ScreenOrientation::Unknown;
     static inline Vec2i size_{828, 1472};
     static inline Rect safeArea_{{0, 0}, {828, 1472}};
 };
