@@ -6,7 +6,7 @@
 #include "puzzle/visuals/ui_atlas_image.h"
 #include "ui/layout/orientation_layout.h"
 #include "ui/layout/safe_area_fitter.h"
-#include "ui/widgets/touch_area.h"
+#include "ui/widgets/empty_interactive.h"
 
 namespace lumbrel::Kit {
 namespace {

@@ -41,7 +41,7 @@ DefaultButton& DefaultButton::OnClick(std::function<void()> action) {
     return *this;
 }
 
-DefaultButton* DefaultButton::FindBackButtonTarget() {
+DefaultButton* DefaultButton::FindBackTarget() {
     DefaultButton* topmost = nullptr;
     for (DefaultButton* button : activeButtons_) {
         if (!button->isBackButtonTarget) continue;

@@ -41,7 +41,7 @@ public:
     static std::span<DefaultButton* const> activeButtons() { return activeButtons_; }
 
     // The active back-key target that is drawn over the others; null when there is none.
-    static DefaultButton* FindBackButtonTarget();
+    static DefaultButton* FindBackTarget();
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
