@@ -1,0 +1,63 @@
+#include "services/analytics_consent.h"
+
+#include <algorithm>
+
+#include "engine/os/json.h"
+#include "engine/os/log.h"
+#include "engine/os/preferences.h"
+#include "lib/web_client_with_timeout.h"
+#include "services/game_analytics.h"
+#include "services/services_config.h"
+
+namespace lumbrel {
+namespace {
+
+constexpr std::string_view kStateKey = "EEA";
+constexpr int kTimeoutMs = 3000;
+
+struct ServerResult {
+    bool is_request_in_eea_or_unknown;
+};
+
+void FromJson(const Json& json, ServerResult& result) {
+    result = {json.Get("is_request_in_eea_or_unknown", true)};
+}
+
+// A reply may be a mebibyte of anything, a terminal's control codes included.
+std::string Printable(std::string_view reply) {
+    constexpr std::size_t kLongest = 300;
+    std::string text(reply.substr(0, kLongest));
+    std::ranges::replace_if(text, [](unsigned char c) { return c < ' ' || c > '~'; }, '?');
+    return text;
+}
+
+}  // namespace
+
+EUChecker::EEAState EUChecker::EuCitizenOrUnknown() {
+    const auto stored = static_cast<EEAState>(Preferences::GetInt(kStateKey));
+    if (stored == EEAState::EEAorUnknown || stored == EEAState::NotEEA) return stored;
+    if (ServicesConfig::consentUrl.empty()) return EEAState::Undefined;
+
+    try {
+        const std::string reply = WebClientWithTimeout{kTimeoutMs}.DownloadString(ServicesConfig::consentUrl);
+        Log::Info("EUChecker server result: {}", Printable(reply));
+        const bool inEeaOrUnknown = Json::Parse(reply).As<ServerResult>().is_request_in_eea_or_unknown;
+        const EEAState state = inEeaOrUnknown ? EEAState::EEAorUnknown : EEAState::NotEEA;
+        Preferences::SetInt(kStateKey, static_cast<int>(state));
+        Log::Info("EUChecker state: {}", Name(state));
+        return state;
+    } catch (const std::exception& failure) {
+        Log::Error("EUChecker: {}", failure.what());
+        return EEAState::Undefined;
+    }
+}
+
+void AnalyticsConsent::Start() {
+    if (EUChecker::EuCitizenOrUnknown() == EUChecker::EEAState::NotEEA) OnPersonalizedDataAllowed();
+}
+
+void AnalyticsConsent::OnPersonalizedDataAllowed() {
+    GameAnalytics::SetDataCollectionAllowed(true);
+}
+
+}  // namespace lumbrel

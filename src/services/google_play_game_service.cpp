@@ -1,0 +1,247 @@
+#include "services/google_play_game_service.h"
+
+#include <utility>
+
+#include "core/game_state_serialization.h"
+#include "core/global_config.h"
+#include "core/local_save.h"
+#include "core/shared_data.h"
+#include "engine/os/log.h"
+#include "services/events_controller.h"
+#include "services/when_ready.h"
+#include "ui/popups/popup_type.h"
+#include "ui/ui_controller.h"
+
+namespace lumbrel {
+namespace {
+
+using Prompt = GameServicesSdk::Prompt;
+
+// No trouble with the service may take the game down.
+template <class Operation>
+void Guard(const Operation& operation) {
+    try {
+        operation();
+    } catch (const std::exception& failure) {
+        Log::Exception(failure);
+    }
+}
+
+// Hands the id's name to `send`, if the player is signed in.
+template <class Id, class Send>
+void Report(const GameServicesSdk& sdk, std::string_view kind, Id id, const Send& send) {
+    Guard([&] {
+        if (!sdk.isAuthenticated()) return;
+        if (Name(id).empty()) {
+            Log::Error("GPG: Unknown {} id: {}", kind, static_cast<int>(id));
+        } else {
+            send(Name(id));
+        }
+    });
+}
+
+bool IsBetterProgressKnown() {
+    const ModeProgress current = SharedData::currentLevel;
+    const UIController* const ui = UIController::instance;
+    if (ui && ui->state() == UIController::State::Gameplay && !SharedData::isTutorial()) {
+        return current.levelNum < SharedData::progress[current.gameMode].levelNum;
+    }
+    return ui && current.gameMode == GameMode::Tutorial && SharedData::progress[GameMode::Normal].levelNum >= 2;
+}
+
+void OnGameStateLoaded() {
+    WhenReady([] { return SharedData::isGameLoaded; },
+              [] {
+                  if (IsBetterProgressKnown()) UIController::instance->ShowPopup(PopupType::BetterProgress);
+              });
+}
+
+}  // namespace
+
+GooglePlayGameService::GooglePlayGameService(GameServicesSdk& sdk) : sdk_(sdk) {
+    Guard([&] { sdk_.Activate({.savedGames = true, .debugLog = GlobalConfig::DebugLogs}); });
+}
+
+// ---- Signing in
+
+void GooglePlayGameService::StartAndTrySilentSignIn() {
+    Guard([&] {
+        Log::Info("GPG: Silent sign in");
+        sdk_.Authenticate(GlobalConfig::GpgNoUIPromtAtStart ? Prompt::Never : Prompt::Once, [this](SignInStatus status) {
+            if (status == SignInStatus::UiSignInRequired && GlobalConfig::GpgNoUIPromtAtStart) isUiLoginNeeded_ = true;
+            AuthResult(status);
+        });
+    });
+}
+
+void GooglePlayGameService::TrySignInIfUiIsNeeded(Done onComplete) {
+    Guard([&] {
+        Log::Info("GPG: UI sign in");
+        sdk_.Authenticate(Prompt::Once, [this, onComplete](SignInStatus status) {
+            if (status == SignInStatus::Success) {
+                onLoadGameStateComplete_ = onComplete;
+            } else if (onComplete) {
+                onComplete();
+            }
+            AuthResult(status);
+        });
+    });
+}
+
+void GooglePlayGameService::ForceSignIn() {
+    Guard([&] {
+        Log::Info("GPG: Force sign in");
+        sdk_.Authenticate(Prompt::Always, [this](SignInStatus status) { AuthResult(status); });
+    });
+}
+
+void GooglePlayGameService::SignOut(Done onComplete) {
+    Guard([&] {
+        if (!isLoggedIn()) return;
+        sdk_.SignOut();
+        if (onComplete) onComplete();
+        LocalSave::setGpgAutoConnect(false);
+    });
+}
+
+void GooglePlayGameService::AuthResult(SignInStatus status) {
+    Log::Info("GPG: Auth result: {}", Name(status));
+    if (status == SignInStatus::Canceled) {
+        LocalSave::setGpgAutoConnect(false);
+        isUiLoginNeeded_ = false;
+    } else if (status == SignInStatus::Success) {
+        Guard([&] { OnConnected(); });
+    }
+}
+
+void GooglePlayGameService::OnConnected() {
+    ++signIns_;
+    isUiLoginNeeded_ = false;
+    sdk_.PlaceNotices(GameServicesSdk::NoticeEdge::Top);
+    LoadGameStateFromCloud();
+    savedImageTrick_ = sdk_.picture();
+    LocalSave::setGpgAutoConnect(true);
+    onLoggedIn();
+    EventsController::Init();
+}
+
+// ---- Achievements, scores and events
+
+void GooglePlayGameService::UnlockAchievement(AchievementId achievement, Result onComplete) {
+    SetAchievementProgress(achievement, 100, std::move(onComplete));
+}
+
+void GooglePlayGameService::SetAchievementProgress(AchievementId achievement, double percent, Result onComplete) {
+    Report(sdk_, "achievement", achievement, [&](std::string_view id) { sdk_.ReportProgress(id, percent, onComplete); });
+}
+
+void GooglePlayGameService::ReportScore(LeaderboardId leaderboard, std::int64_t score, Result onComplete) {
+    Report(sdk_, "leaderboard", leaderboard, [&](std::string_view id) { sdk_.ReportScore(id, score, onComplete); });
+}
+
+void GooglePlayGameService::ReportTimedScore(LeaderboardId leaderboard, std::chrono::milliseconds timeSpan, Result onComplete) {
+    ReportScore(leaderboard, timeSpan.count(), std::move(onComplete));
+}
+
+void GooglePlayGameService::IncrementEvent(EventId eventId, unsigned value) {
+    Report(sdk_, "event", eventId, [&](std::string_view id) { sdk_.IncrementEvent(id, value); });
+}
+
+void GooglePlayGameService::ShowAchievements() {
+    Guard([&] { sdk_.ShowAchievements(); });
+}
+
+void GooglePlayGameService::ShowLeaderboards() {
+    Guard([&] { sdk_.ShowLeaderboards(); });
+}
+
+void GooglePlayGameService::LoadAchievementsState(std::function<void(const Achievements&)> callback) {
+    Guard([&] {
+        Log::Info("GPG: Load achievements state");
+        sdk_.LoadAchievements([callback](std::span<const GameServicesSdk::Achievement> records) {
+            Achievements known;
+            for (const GameServicesSdk::Achievement& record : records) {
+                if (const auto id = EnumHelper<AchievementId>::Parse(record.id)) known[*id] = record;
+            }
+            if (callback) callback(known);
+        });
+    });
+}
+
+// ---- The cloud copy
+
+void GooglePlayGameService::LoadGameStateFromCloud() {
+    Guard([&] {
+        if (!isLoggedIn()) return CompleteLoad();
+        Log::Info("GPG: Load game state from cloud");
+        const auto onRead = std::bind_front(&GooglePlayGameService::OnCloudCopyRead, this, signIns_);
+        sdk_.OpenSavedGame(CloudFileName, [this, onRead](RequestStatus status, const SavedGame& game) {
+            if (status == RequestStatus::Success) {
+                sdk_.ReadSavedGame(game, onRead);
+            } else {
+                onRead(status, GameServicesSdk::Data());
+            }
+        });
+    });
+}
+
+void GooglePlayGameService::OnCloudCopyRead(int signIn, RequestStatus status, const GameServicesSdk::Data& data) {
+    if (status != RequestStatus::Success) {
+        Log::Error("GPG: Load save game error: {}", Name(status));
+        return CompleteLoad();
+    }
+    Log::Info("GPG: Load save game success");
+    if (data.empty()) {
+        mergedSignIn_ = signIn;
+    } else if (GameStateSerialization::LoadFrom(data)) {
+        mergedSignIn_ = signIn;
+        GameStateSerialization::ResetCache();  // a record made earlier in this frame lacks what was merged
+        OnGameStateLoaded();
+    }
+    CompleteLoad();
+}
+
+void GooglePlayGameService::CompleteLoad() {
+    if (const Done done = std::exchange(onLoadGameStateComplete_, nullptr)) done();
+}
+
+bool GooglePlayGameService::mayWriteCloudCopy() const {
+    return isLoggedIn() && mergedSignIn_ == signIns_ && !LocalSave::isCleared();
+}
+
+void GooglePlayGameService::SaveGameStateToCloud() {
+    Guard([&] {
+        if (!mayWriteCloudCopy()) return;
+        Log::Info("GPG: Save game state to cloud");
+        sdk_.OpenSavedGame(CloudFileName, [this](RequestStatus opened, const SavedGame& game) {
+            Log::Info("GPG: Load save data status: {}", Name(opened));
+            if (opened != RequestStatus::Success || !mayWriteCloudCopy()) return;
+            sdk_.CommitSavedGame(game, GameStateSerialization::ToBytes(), [](RequestStatus status) {
+                if (status == RequestStatus::Success) {
+                    Log::Info("GPG: Game saved");
+                } else {
+                    Log::Error("GPG: Save game error: {}", Name(status));
+                }
+            });
+        });
+    });
+}
+
+void GooglePlayGameService::ClearGameStateInCloud(Done onComplete) {
+    const auto finish = [onComplete](RequestStatus status) {
+        if (status != RequestStatus::Success) Log::Error("GPG: Delete save game error: {}", Name(status));
+        if (onComplete) onComplete();
+    };
+    Guard([&] {
+        if (!isLoggedIn()) return finish(RequestStatus::Success);
+        sdk_.OpenSavedGame(CloudFileName, [this, finish](RequestStatus status, const SavedGame& game) {
+            if (status == RequestStatus::Success) {
+                sdk_.DeleteSavedGame(game, finish);
+            } else {
+                finish(status);
+            }
+        });
+    });
+}
+
+}  // namespace lumbrel
