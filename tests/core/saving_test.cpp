@@ -1,0 +1,239 @@
+// Positions, the game-state record, the settings store and the daily hints.
+
+#include <gmock/gmock.h>
+
+#include "core/daily_hints.h"
+#include "core/game_state_serialization.h"
+#include "core/local_save.h"
+#include "core/service_settings.h"
+#include "core/shared_data.h"
+#include "engine/math/random.h"
+#include "support/log_capture.h"
+
+namespace lumbrel {
+namespace {
+
+using enum GameMode;
+using testing::_;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Bytes Record(int version, std::string_view json) {
+    const std::string text = static_cast<char>(version) + std::string(3, '\0').append(json);
+    return {text.begin(), text.end()};
+}
+
+Bytes PresentRecord() {
+    GameStateSerialization::ResetCache();
+    return GameStateSerialization::ToBytes();
+}
+
+void Reach(ModeProgress position) {
+    SharedData::progress.SetModeReached(position.gameMode);
+    SharedData::progress.Set(position);
+}
+
+TEST(Progress, PositionsHaveAnOrderWithinOneModeOnly) {
+    EXPECT_TRUE(ModeProgress::Make(Normal, 2, 4) < ModeProgress::Make(Normal, 3, 0));
+    EXPECT_TRUE(ModeProgress::Make(Normal, 2, 1) >= ModeProgress::Make(Normal, 2, 0));
+    EXPECT_FALSE(ModeProgress::Make(Normal, 2, 0) == ModeProgress::Make(Hard, 2, 0));
+    EXPECT_THAT(
+        [] { return ModeProgress::Make(Normal, 2, 0) < ModeProgress::Make(Hard, 3, 0); },
+        testing::ThrowsMessage<std::invalid_argument>("Cannot compare LevelInfo from different modes"));
+}
+
+TEST(Progress, OnlyMovesForwardAndCountsTheMenuModes) {
+    GameProgress progress;
+    for (const ModeProgress position :
+         {ModeProgress{Normal, 5, 2}, {Normal, 5, 1}, {Raise, 3, 0}, {Tutorial, 2, 0}}) {
+        progress.SetMax(position);
+    }
+    EXPECT_EQ(progress[Normal], (ModeProgress{Normal, 5, 2}));
+    EXPECT_EQ(progress[Moves], (ModeProgress{Moves, 1, 0}));
+    EXPECT_EQ(progress.totalLevelsComplete(), 6);
+}
+
+TEST(GameState, WritesExactlyTheseBytesOnceAFrame) {
+    Reach({Hard, 12, 2});
+    SharedData::crystalsIncome = 40;
+    SharedData::skipsIncome = 9;
+    SharedData::skipsExpense = 4;
+    SharedData::mainMenuFound = true;
+    SharedData::skins.Unlock(SkinId::Cards);
+    const Bytes expected =
+        Record(2, R"({"normal":{"levelNum":1,"subLevelIndex":0,"reached":false},)"
+                  R"("hard":{"levelNum":12,"subLevelIndex":2,"reached":true},)"
+                  R"("raise":{"levelNum":1,"subLevelIndex":0,"reached":false},)"
+                  R"("moves":{"levelNum":1,"subLevelIndex":0,"reached":false},)"
+                  R"("crystalsIncome":40,"crystalsExpense":0,"skipsIncome":9,"skipsExpense":4,)"
+                  R"("mainTutorialCompleted":false,"rotateBoardTutorialCompleted":false,)"
+                  R"("mainMenuFound":true,"skinsShopFound":false,"unlockedSkins":[1,17]})");
+    EXPECT_EQ(GameStateSerialization::ToBytes(), expected);
+
+    ++SharedData::crystalsIncome;
+    EXPECT_EQ(GameStateSerialization::ToBytes(), expected);
+    EXPECT_NE(PresentRecord(), expected);
+}
+
+TEST(GameState, AMergeKeepsTheBetterOfEverything) {
+    Reach({Normal, 42, 0});
+    Reach({Hard, 3, 0});
+    SharedData::skipsIncome = 10;
+    SharedData::skipsExpense = 2;
+    SharedData::mainMenuFound = true;
+    const Bytes record = Record(2, R"({
+        "normal": {"levelNum": 30, "subLevelIndex": 1, "reached": true},
+        "hard": {"levelNum": 3, "subLevelIndex": 1, "reached": true},
+        "raise": {"levelNum": 99, "subLevelIndex": 0, "reached": false},
+        "skipsIncome": 8, "skipsExpense": 7, "mainMenuFound": false, "skinsShopFound": true,
+        "unlockedSkins": [1, 14, 17], "fromALaterVersion": {}})");
+    EXPECT_TRUE(GameStateSerialization::LoadFrom(record));
+
+    EXPECT_EQ(SharedData::progress[Normal], (ModeProgress{Normal, 42, 0}));
+    EXPECT_EQ(SharedData::progress[Hard], (ModeProgress{Hard, 3, 1}));
+    EXPECT_EQ(SharedData::progress[Raise], (ModeProgress{Raise, 1, 0}));
+    EXPECT_FALSE(SharedData::progress.IsModeReached(Raise));
+    EXPECT_EQ(SharedData::totalSkips(), 3);
+    EXPECT_TRUE(SharedData::mainMenuFound && SharedData::skinsShopFound);
+    std::vector<SkinId> skins;
+    SharedData::skins.CopyUnlockedTo(skins);
+    EXPECT_THAT(skins, ElementsAre(SkinId::Default, SkinId::Monsters, SkinId::Cards));
+
+    const Bytes merged = PresentRecord();
+    EXPECT_TRUE(std::exchange(SharedData::skins.isSomeNewSkinUnlocked, false));
+    GameStateSerialization::LoadFrom(record);
+    EXPECT_EQ(PresentRecord(), merged);
+    EXPECT_FALSE(SharedData::skins.isSomeNewSkinUnlocked);
+}
+
+TEST(GameState, ReadsVersionOne) {
+    SharedData::crystalsIncome = 25;
+    GameStateSerialization::LoadFrom(Record(1, R"({"raise": {"levelNum": 7, "reached": true},
+        "moves": {"levelNum": 9, "reached": true}, "numCrystals": 40, "mainTutorialCompleted": true})"));
+    EXPECT_EQ(SharedData::progress[Raise].levelNum, 7);
+    EXPECT_EQ(SharedData::progress[Moves].levelNum, 1);
+    EXPECT_EQ(SharedData::crystalsIncome, 40);
+    EXPECT_TRUE(SharedData::mainTutorialCompleted);
+}
+
+TEST(GameState, ABadRecordIsLoggedAndChangesNothing) {
+    const std::string unreadable = "Game state deserialization error";
+    const std::pair<Bytes, std::string> cases[] = {
+        {{1, 0, 0}, "Save: wrong data format"},
+        {Record(3, "{}"), "Unknown save data version: 3"},
+        {Record(2, ""), unreadable},
+        {Record(2, "[]"), unreadable},
+        {Record(2, R"({"crystalsIncome": 5, "unlockedSkins": [2, "Wood"]})"), unreadable},
+        {Record(2, R"({"crystalsIncome": 5, "skipsIncome": 2147483647})"), unreadable},
+        {Record(2, R"({"hard": {"levelNum": 2147483647, "reached": true}})"), unreadable},
+        {Record(1, R"({"hard": {"levelNum": 4, "subLevelIndex": -1, "reached": true}})"), unreadable},
+    };
+    const Bytes before = PresentRecord();
+    for (const auto& [record, error] : cases) {
+        const LogCapture log;
+        EXPECT_FALSE(GameStateSerialization::LoadFrom(record));
+        EXPECT_EQ(log.errors.at(0), error);
+        EXPECT_EQ(PresentRecord(), before);
+    }
+
+    const LogCapture log;
+    GameStateSerialization::Load("not Base64!");
+    EXPECT_THAT(log.errors, ElementsAre(unreadable, _));
+}
+
+TEST(GameState, WhateverAMangledRecordLeavesCanBeSavedAndRead) {
+    Reach({Normal, 123, 1});
+    SharedData::crystalsIncome = 987654321;
+    const Bytes sound = PresentRecord();
+    Random random(1);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 400; ++i) {
+        Bytes record = sound;
+        record[random.Index(std::ssize(record))] =
+            random.Chance(0.5f) ? random.Index(256) : '0' + random.Index(10);
+        if (random.Chance(0.2f)) record.resize(random.Index(std::ssize(record)));
+        GameStateSerialization::LoadFrom(record);
+        EXPECT_TRUE(GameStateSerialization::LoadFrom(PresentRecord()));
+    }
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(LocalSave, AFirstLaunchAndUnreadableValuesGiveTheDefaults) {
+    Preferences::SetString("LastGameMode", "None");
+    Preferences::SetString("CameraViewType", "99");
+    Preferences::SetInt("Vibration", 2);
+    const LogCapture log;
+    LocalSave::Load();
+
+    EXPECT_TRUE(LocalSave::firstLaunch);
+    EXPECT_EQ(LocalSave::lastGameMode(), Tutorial);
+    EXPECT_EQ(LocalSave::choosenLanguage(), Language::System);
+    EXPECT_EQ(LocalSave::launchCounter(), 1);
+    EXPECT_EQ(SharedData::cameraViewType, CameraViewType::DefaultView);
+    EXPECT_FALSE(SharedData::vibrationOn);
+    EXPECT_EQ(ServiceSettings::levelsCompleteAfterLastPopup, 50);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST(LocalSave, WhatIsSavedComesBackFromTheFile) {
+    Reach(SharedData::currentLevel = {Hard, 8, 1});
+    SharedData::cameraViewType = CameraViewType::TopView;
+    SharedData::crystalsTouch = 6;
+    ServiceSettings::notificationsEnabled = false;
+    LocalSave::Save();
+
+    SharedData::progress = {};
+    SharedData::cameraViewType = {};
+    SharedData::crystalsTouch = 0;
+    ServiceSettings::notificationsEnabled = true;
+    SharedData::currentLevel = {};
+    Preferences::Close();
+    LocalSave::Load();
+    EXPECT_FALSE(LocalSave::firstLaunch);
+    EXPECT_EQ(SharedData::progress[Hard], (ModeProgress{Hard, 8, 1}));
+    EXPECT_EQ(SharedData::cameraViewType, CameraViewType::TopView);
+    EXPECT_EQ(SharedData::crystalsTouch, 6);
+    EXPECT_FALSE(ServiceSettings::notificationsEnabled);
+
+    LocalSave::Save();  // as when the window is closed while the game loads
+    EXPECT_EQ(Preferences::GetString("LastGameMode"), "Hard");
+}
+
+TEST(LocalSave, AfterClearNothingIsSaved) {
+    Reach(SharedData::currentLevel = {Normal, 20, 0});
+    LocalSave::Save();
+    LocalSave::Clear();
+    LocalSave::Save();
+    EXPECT_EQ(Files::ReadText(Files::dataFolder() / "preferences.json"), "{}");
+}
+
+TEST(LocalSave, TakesOverTheInstantAppCookie) {
+    const std::filesystem::path cookie = Files::dataFolder() / "instant_app_cookie";
+    Files::Write(cookie, Record(2, R"({"normal": {"levelNum": 6, "reached": true}})"));
+    LocalSave::Load();
+    EXPECT_TRUE(LocalSave::firstLaunch);
+    EXPECT_EQ(LocalSave::lastGameMode(), Normal);
+    EXPECT_EQ(SharedData::progress[Normal].levelNum, 6);
+    EXPECT_FALSE(exists(cookie));
+}
+
+TEST(DailyHints, RaiseTheCreditsToFiveOnceACalendarDay) {
+    struct Visit {
+        const char* time;
+        int creditsBefore, creditsAfter;
+    };
+    constexpr Visit kVisits[] = {
+        {"2026-03-01T23:50:00", 0, 5}, {"2026-03-01T23:59:00", 1, 1}, {"2026-03-02T00:01:00", 3, 5},
+        {"2026-03-03T12:00:00", 7, 7}, {"2026-03-02T12:00:00", 0, 0}, {"2026-03-03T12:00:00", 0, 5},
+    };
+    for (const Visit& visit : kVisits) {
+        Calendar::SetNow(*DateTime::ParseIso(visit.time));
+        SharedData::skipsExpense += 9;
+        SharedData::skipsIncome = SharedData::skipsExpense + visit.creditsBefore;
+        DailyHints::TopUp();
+        EXPECT_EQ(SharedData::totalSkips(), visit.creditsAfter) << visit.time;
+    }
+}
+
+}  // namespace
+}  // namespace lumbrel
