@@ -15,7 +15,10 @@ public:
     static void DecreaseLevel() { setLevel(level_ - 1); }
 
     // Samples a pixel of the screen; 0 leaves edges as they are.
-    static int samples() { return level_ == kBest ? 4 : 0; }
+    static int samples() { return 2 * level_; }
+
+    // Soft pictures behind the scene are drawn with the screen's width and height divided by this.
+    static int backdropDivisor() { return level_ == kBest ? 1 : 2; }
 
 private:
     static inline int level_ = kBest;
