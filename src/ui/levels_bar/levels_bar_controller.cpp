@@ -6,12 +6,6 @@
 #include "ui/levels_bar/levels_bar_view.h"
 
 namespace lumbrel {
-namespace {
-
-// From the side that the language is read from.
-constexpr float kMovesModeIndent = 60;
-
-}  // namespace
 
 float LevelsBarController::GetBarWidth(int dots) {
     return Lerp(OneSegmentWidth, TenSegmentsWidth, InverseLerp(1, 10, dots));

@@ -18,6 +18,8 @@ public:
     static constexpr float OneSegmentWidth = 710;
     static constexpr float TenSegmentsWidth = 710;
     static constexpr float SubBarWidth = 300;
+    // From the side that the language is read from.
+    static constexpr float kMovesModeIndent = 60;
 
     // Turns true when the new board starts to appear.
     using Trigger = std::function<bool()>;

@@ -21,7 +21,7 @@ void SubBarSegment::setWidth(float width) {
 }
 
 void SubBar::Init() {
-    segments_.emplace(kPooledSegments, segmentTemplate_, object());
+    segments_.emplace(kPooledSegments, segmentTemplate_, container_);
 }
 
 void SubBar::setTotalSegments(int count) {

@@ -34,8 +34,9 @@ public:
     static constexpr float SpaceBetweenSegments = 10;
     static constexpr float Margin = 4;
 
-    SubBar(Template<SubBarSegment> segmentTemplate, CanvasGroup& canvasGroup)
-        : segmentTemplate_(std::move(segmentTemplate)), canvasGroup_(canvasGroup) {}
+    // The container shares its origin.
+    SubBar(Template<SubBarSegment> segmentTemplate, SceneObject& container, CanvasGroup& canvasGroup)
+        : segmentTemplate_(std::move(segmentTemplate)), container_(container), canvasGroup_(canvasGroup) {}
 
     void Init();
 
@@ -61,6 +62,7 @@ private:
     float PositionIn(int index, float progress) const;
 
     const Template<SubBarSegment> segmentTemplate_;
+    SceneObject& container_;
     CanvasGroup& canvasGroup_;
     std::optional<SceneObjectsPool<SubBarSegment>> segments_;
     float currentSegmentProgress_ = 0;
