@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "puzzle/visuals/background_fast_particles.h"
 #include "puzzle/visuals/background_fog.h"
