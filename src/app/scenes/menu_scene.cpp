@@ -1,0 +1,195 @@
+#include "app/scenes/menu_scene.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "app/scenes/scene_kit.h"
+#include "core/global_config.h"
+#include "engine/ui/scroll_view.h"
+#include "flow/transitions/window_to_gameplay.h"
+#include "lib/transform_extensions.h"
+#include "ui/layout/orientation_layout.h"
+#include "ui/layout/scalers.h"
+#include "ui/menu/game_services_menu_button.h"
+#include "ui/menu/main_menu_mode_banner.h"
+#include "ui/menu/main_menu_scroll.h"
+#include "ui/menu/menu_backdrop.h"
+#include "ui/menu/mode_banner_layout.h"
+#include "ui/popups/ui_buttons_listener.h"
+#include "ui/widgets/touch_area.h"
+#include "ui/widgets/ui_attention_element.h"
+
+namespace lumbrel {
+namespace {
+
+struct ModeLook {
+    GameMode mode;
+    const char* name;
+    Color color;  // deep enough for white text
+};
+
+constexpr ModeLook kModeLooks[] = {
+    {GameMode::Normal, "[Mode_Normal]", Color::Hex(0x1178CC)},
+    {GameMode::Hard, "[Mode_Hard]", Color::Hex(0xD53A55)},
+    {GameMode::Raise, "[Mode_Raise]", Color::Hex(0x0B8568)},
+    {GameMode::Moves, "[FullMode_Moves]", Color::Hex(0x7657DB)},
+};
+
+// The "Panel" sprite's.
+constexpr float kCornerRadius = 32;
+
+// Where the list ends and begins, as shares of the screen's height. On the commonest screens they leave each
+// banner just the height of the tallest strip, whose text is larger than a low card's.
+constexpr float kListBottom = 0.135f, kListTop = 0.8f;
+constexpr float kLandscapeListBottom = 0.167f;
+constexpr float kLandscapeListWidth = 1240;
+constexpr float kLowestBanner = 140, kTallestBanner = 290;
+constexpr float kBannerPushScale = 0.97f;
+
+struct ModeList {
+    std::vector<MainMenuModeBanner*> banners;
+    VerticalLayout& column;
+    Mask& mask;
+    MainMenuScroll& scroll;
+};
+
+// The rectangle is the part that the name must keep clear of; the picture overhangs it on the right.
+RectTransform& AddBoardPicture(RectTransform& card, GameMode mode) {
+    RectTransform& board = card.AddRect("Board").Pin(Anchor::BottomRight).Size(240, 244);
+    board.setPivot({1, 0.41f});
+    RectTransform& picture = board.AddRect("Picture").Pin(Anchor::Center, {20, 0}).Size(338, 244);
+    Kit::Picture(picture.AddRect("Halo").Size(400), "Halo", kWhite.WithAlpha(0.16f));
+    Kit::Picture(picture.AddRect("Drawing").Fill(), fmt::format("Board{}", Name(mode)));
+    return board;
+}
+
+RectTransform& AddTextGradient(RectTransform& card, Color color) {
+    RectTransform& gradient = card.AddRect("TextGradient").Pin(Anchor::Left).Size(kTallestBanner);
+    gradient.setPivot(Anchor::Bottom);
+    TransformExtensions::SetLocalZRotation(gradient, -90);
+    Kit::Picture(gradient, "Fade", color);
+    return gradient;
+}
+
+MainMenuModeBanner& AddBanner(RectTransform& column, GameMode mode, int index) {
+    const ModeLook& look = *std::ranges::find(kModeLooks, mode, &ModeLook::mode);
+    const Color color = look.color;
+    RectTransform& slot = column.AddRect(fmt::format("Banner.{}", Name(mode)));
+    RectTransform& looks = slot.AddRect("Layout");
+
+    RectTransform& shadow =
+        looks.AddRect("Shadow").Fill({.left = -22, .right = -22, .top = -14, .bottom = -38});
+    Kit::Picture(shadow, "PanelShadow", color.WithAlpha(0.4f));
+
+    RectTransform& card = looks.AddRect("Card").Fill();
+    Image& ground = Kit::Picture(card, "Panel", color);
+    RectTransform& content = card.AddRect("Content").Fill();
+    RectTransform& board = AddBoardPicture(content, mode);
+    RectTransform& gradient = AddTextGradient(content, color);
+    RectTransform& icon = content.AddRect("Icon").Pin(Anchor::BottomLeft);
+    Kit::Picture(icon, fmt::format("Mode{}", Name(mode)));
+    Text& name = Kit::Label(content.AddRect("Name").Pin(Anchor::BottomLeft).Size(480, 68), look.name,
+                            {.weight = FontWeight::Bold});
+    Text& progress = Kit::Label(content.AddRect("Progress").Pin(Anchor::BottomLeft).Size(300, 44), "", {});
+
+    RectTransform& sign = looks.AddRect("AttentionSign").Span(Anchor::TopRight, Anchor::TopRight);
+    sign.Size(Kit::kSignSize).setAnchoredPosition({-36, -36});
+    looks.Add<UIAttentionElement>(Kit::AttentionSign(sign),
+                                  AttentionController::ElementId::MainMenuModeButton, mode);
+
+    auto& layout = looks.Add<ModeBannerLayout>(ModeBannerLayout::Parts{
+        ground, shadow, content.Add<Mask>(kCornerRadius), board, icon, name, progress, gradient});
+    auto& banner = slot.Add<MainMenuModeBanner>(
+        MainMenuModeBanner::Parts{mode, index, layout, looks.Add<CanvasGroup>(), progress});
+
+    slot.Add<EmptyInteractive>();
+    DefaultButton& button = slot.Add<DefaultButton>(&slot).OnClick([&banner] { banner.OnClick(); });
+    button.useCustomPushScale = true;
+    button.customPushScale = kBannerPushScale;
+    return banner;
+}
+
+ModeList AddModeList(RectTransform& area) {
+    RectTransform& list = area.AddRect("Modes").Span({0, kListBottom}, {1, kListTop});
+    RectTransform& inLandscape = area.AddRect("ModesInLandscape");
+    inLandscape.Span({0.5f, kLandscapeListBottom}, {0.5f, kListTop}).setSizeDelta({kLandscapeListWidth, 0});
+    list.Add<LandscapeTransform>(inLandscape);
+    list.Add<EmptyInteractive>();
+
+    RectTransform& content =
+        list.AddRect("Column").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top);
+    auto& column = content.Add<VerticalLayout>();
+    column.padding = {.left = Kit::kMargin, .right = Kit::kMargin, .top = 4, .bottom = 28};
+    column.minChildHeight = kLowestBanner;
+    column.maxChildHeight = kTallestBanner;
+    column.fitHeight = true;
+
+    std::vector<MainMenuModeBanner*> banners;
+    for (const GameMode mode : GlobalConfig::MainMenuModes) {
+        banners.push_back(&AddBanner(content, mode, static_cast<int>(banners.size())));
+    }
+    return {banners, column, list.Add<Mask>(),
+            list.Add<MainMenuScroll>(list.Add<ScrollView>(content), column)};
+}
+
+RectTransform& AddLogo(RectTransform& area) {
+    RectTransform& movable = area.AddRect("Top").Fill();
+    RectTransform& header = movable.AddRect("Header").Span({0, kListTop}, {1, 1});
+    RectTransform& logo = header.AddRect("Logo").Size(580, 184);
+    Kit::Picture(logo.AddRect("Emblem").Pin(Anchor::Left).Size(122, 170), "Logo");
+    Kit::ThemedPicture(logo.AddRect("Word").Pin(Anchor::Right, {0, -8}).Size(427, 98), "LogoWord");
+    return movable;
+}
+
+// Returns the glyph.
+Image& AddRoundButton(RectTransform& row, std::string name, float x, std::string_view icon,
+                      void (*action)()) {
+    const auto [button, face] =
+        Kit::Button(row.AddRect(std::move(name)).Pin(Anchor::Center, {x, 0}).Size(Kit::kButtonSize));
+    button.OnClick(action);
+    return Kit::AddThemedDisc(face, icon);
+}
+
+RectTransform& AddButtons(RectTransform& area) {
+    constexpr std::string_view kServiceIcon = "IconGooglePlayGames";
+    RectTransform& movable = area.AddRect("Bottom").Fill();
+    RectTransform& row = movable.AddRect("Buttons").Span({0.5f, 0}, {0.5f, kLandscapeListBottom});
+    row.Add<LandscapeScale>(1.4f);
+    AddRoundButton(row, "OptionsButton", -84, "IconOptions", UIButtonsListener::OnOptionsClick);
+    Image& service =
+        AddRoundButton(row, "GameServicesButton", 84, kServiceIcon, UIButtonsListener::OnGameServiceClick);
+    service.object().Add<GameServicesMenuButton>(service, std::string(kServiceIcon));
+    return movable;
+}
+
+}  // namespace
+
+MenuScene BuildMenuScene(RectTransform& canvas, BoardPosition& boardPosition) {
+    RectTransform& root = canvas.AddRect("MainMenu").Fill();
+    RectTransform& backdrop = root.AddRect("Backdrop").Fill();
+    RectTransform& area = Kit::AddSafeArea(root);
+    RectTransform& logo = AddLogo(area);
+    RectTransform& buttons = AddButtons(area);
+    const ModeList list = AddModeList(area);
+
+    RectTransform& window = root.AddRect("WindowToGameplay");
+    window.setActive(false);
+    backdrop.Add<MenuBackdrop>(window, kCornerRadius).raycastTarget = true;
+    RectTransform& inside = window.AddRect("Inside").Fill();
+    return {root, list.scroll,
+            window.Add<WindowToGameplay>(WindowToGameplay::Parts{
+                .solidColorImage = Kit::Picture(window, "Panel"),
+                .canvasGroup = window.Add<CanvasGroup>(),
+                .mask = inside.Add<Mask>(kCornerRadius),
+                .bannerCont = inside.AddRect("Banner"),
+                .allBanners = list.banners,
+                .modesVerticalLayout = list.column,
+                .scrollMask = list.mask,
+                .logo = logo,
+                .buttons = buttons,
+                .boardPosition = boardPosition,
+            })};
+}
+
+}  // namespace lumbrel

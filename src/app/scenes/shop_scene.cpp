@@ -1,0 +1,173 @@
+#include "app/scenes/shop_scene.h"
+
+#include "app/scenes/scene_kit.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_snap.h"
+#include "ui/layout/scalers.h"
+#include "ui/popups/ui_buttons_listener.h"
+#include "ui/shop/get_new_button.h"
+#include "ui/shop/page_indicators.h"
+#include "ui/shop/skin_selection.h"
+#include "ui/shop/skin_shop_item.h"
+#include "ui/shop/skins_button.h"
+#include "ui/shop/skins_page.h"
+#include "ui/shop/skins_shop.h"
+#include "ui/widgets/flickering_element.h"
+#include "ui/widgets/touch_area.h"
+
+namespace lumbrel {
+namespace {
+
+using Kit::Theme;
+
+constexpr Vec2 kCardSize{788, 680};
+constexpr float kCardMargin = 20;
+constexpr float kCellSize = 124;
+constexpr float kCellGap = 10;
+constexpr int kColumns = 5;
+// The cells, and room for the selection around them.
+constexpr Vec2 kPageSize{684, 416};
+constexpr float kCellRounding = 0.8f;
+
+// A sound of the button's own would double the one that the shop plays.
+DefaultButton& Silent(DefaultButton& button) {
+    button.soundType = SoundType::none;
+    return button;
+}
+
+SkinShopItem& AddCell(SceneObject& page) {
+    RectTransform& cell = page.AddRect("Skin");
+    const auto [button, face] = Kit::Button(cell);
+    RectTransform& tile = face.AddRect("Tile").Fill();
+    tile.Add<CanvasGroup>(0.08f);
+    Image& frame = Kit::ThemedPicture(tile, "Panel");
+    frame.borderScale = kCellRounding;
+    Image& icon = face.AddRect("Icon").Fill(Margins::All(6)).Add<Image>();
+    icon.preserveAspect = true;
+
+    auto& item = cell.Add<SkinShopItem>(icon, frame);
+    Silent(button).OnClick([&item] { item.OnClick(); });
+    return item;
+}
+
+SkinsPage* AddPage(RectTransform& pages) {
+    RectTransform& page = pages.AddRect("Page");
+    auto& grid = page.Add<GridLayout>();
+    grid.cellSize = Vec2(kCellSize);
+    grid.spacing = Vec2(kCellGap);
+    grid.columns = kColumns;
+    grid.alignment = Anchor::Center;
+    return &page.Add<SkinsPage>(AddCell);
+}
+
+SkinSelection& AddSelection(RectTransform& viewport) {
+    RectTransform& frame = viewport.AddRect("Selection").Size(kCellSize + kCellGap);
+    return frame.Add<SkinSelection>(Kit::ThemedPicture(frame, "PanelOutline"));
+}
+
+void AddArrow(RectTransform& row, ScrollSnap& pages, bool isPrevious) {
+    const int step = isPrevious ? -1 : 1;
+    RectTransform& rect = row.AddRect(isPrevious ? "ShopPreviousPage" : "ShopNextPage");
+    const auto [button, face] =
+        Kit::Button(rect.Pin(isPrevious ? Anchor::Left : Anchor::Right, {step * 70, 0}).Size(88, 200));
+    button.OnClick([&pages, step] { pages.GoToPage(pages.targetPage() + step); });
+    Image& arrow =
+        Kit::ThemedPicture(face.AddRect("Arrow").Size(56), isPrevious ? "IconArrowLeft" : "IconArrowRight");
+    rect.Add<SkinsPageArrow>(arrow, pages, isPrevious);
+}
+
+void AddDots(RectTransform& skins, const ScrollSnap& pages) {
+    constexpr float kDotStep = 32;
+    for (int page = 0; page < SkinsShop::kPages; ++page) {
+        RectTransform& dot = skins.AddRect("PageDot").Span(Anchor::Bottom, Anchor::Bottom).Size(16);
+        dot.setAnchoredPosition({(page - (SkinsShop::kPages - 1) / 2.0f) * kDotStep, -12});
+        dot.Add<SkinsPageDot>(Kit::ThemedPicture(dot, "Dot"), pages, page);
+    }
+}
+
+GetNewButton& AddContinueButton(RectTransform& card, std::function<void()> action) {
+    RectTransform& rect = card.AddRect("ShopContinue").Pin(Anchor::Bottom, {0, 32}).Size(380, 96);
+    const auto [button, face] = Kit::Button(rect);
+    Silent(button).OnClick(std::move(action)).isBackButtonTarget = true;
+    Kit::RoundEnds(Kit::ThemedPicture(face, "Pill"));
+    RectTransform& label = face.AddRect("Label").Fill();
+    Text& text = Kit::Label(label, "", {.size = 40, .weight = FontWeight::Medium});
+    label.Add<UIColorElement>(Theme::BackgroundColorA);
+    return rect.Add<GetNewButton>(text);
+}
+
+// On squarer screens it shrinks, so that the board keeps the upper half.
+RectTransform& AddCard(RectTransform& area) {
+    RectTransform& card =
+        area.AddRect("Card").Pin(Anchor::Bottom, {0, kCardMargin}).Size(kCardSize.x, kCardSize.y);
+    card.Add<AspectRationScaler>(
+        area, card,
+        AspectRationScaler::Settings{.minAspect = 1, .maxAspect = 1472 / 828.0f, .minScale = 0.56f});
+    Kit::Picture(card.AddRect("Shadow").Fill({.left = -32, .right = -32, .top = -28, .bottom = -36}),
+                 "PanelShadow", kBlack.WithAlpha(0.16f));
+    Image& ground = Kit::ThemedPicture(card.AddRect("Ground").Fill(), "Pill", 1, Theme::BackgroundColorA);
+    ground.raycastTarget = true;
+    Kit::ThemedLabel(card.AddRect("Title").Pin(Anchor::Top, {0, -18}).Size(600, 64), "[Shop_Title]",
+                     {.size = 40, .weight = FontWeight::Bold});
+    return card;
+}
+
+}  // namespace
+
+ShopScene BuildShopScene(RectTransform& canvas) {
+    RectTransform& root = canvas.AddRect("SkinsShop").Fill();
+    RectTransform& outside = root.AddRect("ShopOutside").Fill();
+    RectTransform& card = AddCard(Kit::AddSafeArea(root));
+
+    RectTransform& skins = card.AddRect("Skins").Pin(Anchor::Top, {0, -84}).Size(kPageSize.x, kPageSize.y);
+    RectTransform& viewport = skins.AddRect("Viewport").Fill();
+    viewport.Add<EmptyInteractive>();
+    viewport.Add<Mask>();
+    RectTransform& content = viewport.AddRect("Pages");
+    const std::array pages{AddPage(content), AddPage(content)};
+    auto& snap = viewport.Add<ScrollSnap>(content);
+    SkinSelection& selection = AddSelection(viewport);
+    AddArrow(skins, snap, true);
+    AddArrow(skins, snap, false);
+    AddDots(skins, snap);
+
+    GetNewButton& button = AddContinueButton(card, [&root] { root.Get<SkinsShop>()->OnButtonClick(); });
+    auto& shop = root.Add<SkinsShop>(SkinsShop::Parts{button, selection, pages, skins});
+    outside.Add<EmptyInteractive>();
+    outside.Add<TouchArea>().onTouchEvent.Connect([&shop] { shop.OnGameplayClick(); }).Keep();
+    return {shop, root.Add<CanvasGroup>()};
+}
+
+SkinsButton& BuildSkinsButton(RectTransform& rect) {
+    const auto [button, face] = Kit::Button(rect);
+    button.OnClick(UIButtonsListener::OnSkinsShopClick);
+
+    RectTransform& body = face.AddRect("Body").Fill();
+    Image& rays = Kit::ThemedPicture(body.AddRect("Rays").Fill(Margins::All(-36)), "Rays");
+    Image& glyph = Kit::AddThemedDisc(body, "IconSkins");
+    Image& filled = Kit::Picture(glyph.object().AddRect("Filled").Fill(), "IconSkinsFilled");
+
+    RectTransform& sign = Kit::AddBadgeRect(body, "AttentionSign");
+    RectTransform& circle = sign.AddRect("Circle").Fill();
+    Kit::AttentionSign(circle);
+
+    RectTransform& total = rect.AddRect("Crystals").Pin(Anchor::Bottom, {0, -48}).Size(rect.width(), 44);
+    RectTransform& crystal = total.AddRect("Crystal").Pin(Anchor::Left).Size(36);
+    Kit::ThemedPicture(crystal, "Crystal");
+    Text& count = Kit::ThemedLabel(total.AddRect("Count").Fill({.left = 42, .right = -24}), "",
+                                   {.size = 34, .weight = FontWeight::Medium, .alignment = Anchor::Left});
+
+    return rect.Add<SkinsButton>(SkinsButton::Parts{
+        .mainImage = glyph,
+        .filledImage = filled,
+        .rays = rays,
+        .flickering = body.Add<FlickeringElement>(body),
+        .attentionSign = sign.Add<CanvasGroup>(),
+        .attentionSignCircle = circle,
+        .textCanvasGroup = total.Add<CanvasGroup>(),
+        .percentsText = count,
+        .crystalSign = crystal,
+    });
+}
+
+}  // namespace lumbrel
