@@ -1,0 +1,78 @@
+#include "level_forge/gallery.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "engine/os/files.h"
+#include "level_forge/chance.h"
+#include "level_forge/drawing.h"
+
+namespace lumbrel::Forge {
+
+Gallery::Gallery(const std::filesystem::path& folder) {
+    for (const auto& file : FilesIn(folder, ".txt")) pictures_.emplace_back(file);
+    if (pictures_.empty()) throw FileError(folder, "there are no pictures");
+    std::stable_sort(pictures_.begin(), pictures_.end(),
+                     [](const Picture& a, const Picture& b) { return a.cubeCount() < b.cubeCount(); });
+    ReadPlaces(folder / "places.json");
+
+    std::vector<int> unplaced(pictures_.size());
+    std::iota(unplaced.begin(), unplaced.end(), 0);
+    for (const auto& [place, picture] : hung_) std::erase(unplaced, picture);
+
+    // Each mode starts on its own half of the pictures, from small to large, so that a player of both
+    // keeps meeting new ones.
+    std::size_t half = 0;
+    for (const Course& course : Courses()) {
+        if (!course.hasPictures) continue;
+        std::vector<int> deck;
+        for (const std::size_t first : {half, 1 - half}) {
+            for (std::size_t i = first; i < unplaced.size(); i += 2) deck.push_back(unplaced[i]);
+        }
+        Hang(course, deck);
+        half = 1 - half;
+    }
+}
+
+void Gallery::ReadPlaces(const std::filesystem::path& file) {
+    try {
+        using Places = std::map<std::string, std::map<std::string, int>>;
+        for (const auto& [modeName, levels] : nlohmann::json::parse(Files::ReadText(file)).get<Places>()) {
+            const auto mode = EnumHelper<GameMode>::Parse(modeName);
+            if (!mode) throw FileError(file, fmt::format("\"{}\" is no mode", modeName));
+            for (const auto& place : levels) {
+                const auto picture =
+                    std::find_if(pictures_.begin(), pictures_.end(),
+                                 [&](const Picture& picture) { return picture.name() == place.first; });
+                if (picture == pictures_.end())
+                    throw FileError(file, fmt::format("\"{}\" is no picture", place.first));
+                hung_[{*mode, place.second}] = static_cast<int>(picture - pictures_.begin());
+            }
+        }
+    } catch (const nlohmann::json::exception& failure) {
+        throw FileError(file, failure.what());
+    }
+}
+
+void Gallery::Hang(const Course& course, std::vector<int> deck) {
+    Random random(static_cast<std::uint64_t>(course.mode));
+    std::vector<int> shown;
+    for (int level = 1; level <= course.levelCount(); ++level) {
+        if (!course.IsBonusLevel(level)) continue;
+        if (deck.empty()) {
+            // Only the half that was seen longest ago comes again.
+            const auto middle = shown.begin() + (std::ssize(shown) + 1) / 2;
+            deck.assign(shown.begin(), middle);
+            shown.erase(shown.begin(), middle);
+            Shuffle(deck, random);
+        }
+        const auto [place, wasFree] = hung_.try_emplace({course.mode, level}, deck.at(0));
+        if (wasFree) deck.erase(deck.begin());
+        shown.push_back(place->second);
+    }
+}
+
+}  // namespace lumbrel::Forge

@@ -1,0 +1,99 @@
+#include "level_forge/picture.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "engine/os/files.h"
+#include "level_forge/drawing.h"
+#include "level_forge/layout_search.h"
+
+namespace lumbrel::Forge {
+namespace {
+
+constexpr int kRoundsPerCube = 120;
+
+// What each blemish costs.
+constexpr float kBareCell = 12;
+constexpr float kHiddenTower = 5;
+constexpr float kLoneCube = 1.5f;
+constexpr float kTower = 0.8f;
+constexpr float kStandOutside = 0.15f;  // its tile blurs the outline
+constexpr float kGentleDecoy = 0.7f;
+constexpr float kDecoy = 0.15f;
+
+// The wrong directions in which a tower finds room.
+int Decoys(const Layout& layout, const Piece& piece) {
+    int decoys = 0;
+    for (int turn = 1; turn < 4; ++turn)
+        decoys += layout.FitsTiles({piece.stand, (piece.direction + turn) % 4, piece.height});
+    return decoys;
+}
+
+float Cost(const Layout& layout, float decoyCost, float limit) {
+    float cost = kBareCell * static_cast<float>(layout.OpenCount());
+    for (const Piece& piece : layout.pieces()) {
+        cost += kTower + decoyCost * static_cast<float>(Decoys(layout, piece));
+        if (piece.height == 1) cost += kLoneCube;
+        if (layout.ground(piece.stand).paint == TowerColorId::Undefined) cost += kStandOutside;
+    }
+    return cost > limit ? cost : cost + kHiddenTower * static_cast<float>(layout.HiddenCount());
+}
+
+template <class Enum>
+Enum ParseName(std::string_view name, const std::filesystem::path& file) {
+    const Enum value = EnumHelper<Enum>::ParseOrDefault(name, Enum::Undefined);
+    if (value == Enum::Undefined)
+        throw FileError(file, fmt::format("\"{}\" is no colour or visual set", name));
+    return value;
+}
+
+}  // namespace
+
+Picture::Picture(const std::filesystem::path& file) : name_(file.stem()) {
+    const std::vector<Paragraph> paragraphs = ReadParagraphs(file);
+    if (paragraphs.size() != 2) throw FileError(file, "a picture is a legend, an empty line and a drawing");
+
+    std::map<char, TowerColorId> legend;
+    for (const std::string& line : paragraphs[0]) {
+        const std::string name = line.substr(line.find(' ') + 1);
+        if (line.starts_with("set ")) {
+            visualSet_ = ParseName<VisualSetId>(name, file);
+        } else {
+            legend[line[0]] = ParseName<TowerColorId>(name, file);
+        }
+    }
+    if (visualSet_ == VisualSetId::Undefined) throw FileError(file, "no visual set is named");
+
+    // Towers may stand beside the picture, as far as the largest board allows.
+    for (int i = 0; i < kMaxSide * kMaxSide; ++i)
+        ground_.ground(CellAt({i % kMaxSide, i / kMaxSide})).isTile = true;
+
+    const Drawing drawing(paragraphs[1], kMaxSide, file);
+    const Vec2i margin = (kMaxSide - drawing.size()) / 2;
+    for (const Vec2i cell : drawing.Marks()) {
+        if (!legend.contains(drawing[cell]))
+            throw FileError(file, fmt::format("'{}' is not in the legend", drawing[cell]));
+        ground_.ground(CellAt(cell + margin)).paint = legend[drawing[cell]];
+    }
+    if (cubeCount() == 0) throw FileError(file, "the drawing is blank");
+}
+
+std::optional<Board> Picture::Split(bool gentle, Random& random) const {
+    const SearchGoal goal{
+        .appeal = [](const Piece& piece) { return static_cast<float>(piece.height * piece.height); },
+        .cost = [gentle](const Layout& layout,
+                         float limit) { return Cost(layout, gentle ? kGentleDecoy : kDecoy, limit); },
+        .maxPieces = cubeCount(),
+        .rounds = kRoundsPerCube * cubeCount(),
+        .goodEnough = 0,
+    };
+    const Layout layout = SearchLayout(ground_, goal, random).layout;
+    if (layout.OpenCount() > 0) return std::nullopt;
+
+    Board board = layout.ToBoard(random);
+    board.visualSetId = visualSet_;
+    return board;
+}
+
+}  // namespace lumbrel::Forge
