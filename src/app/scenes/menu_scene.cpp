@@ -17,7 +17,7 @@
 #include "ui/menu/menu_backdrop.h"
 #include "ui/menu/mode_banner_layout.h"
 #include "ui/popups/ui_buttons_listener.h"
-#include "ui/widgets/touch_area.h"
+#include "ui/widgets/empty_interactive.h"
 #include "ui/widgets/ui_attention_element.h"
 
 namespace lumbrel {

@@ -12,6 +12,7 @@
 #include "ui/shop/skins_button.h"
 #include "ui/shop/skins_page.h"
 #include "ui/shop/skins_shop.h"
+#include "ui/widgets/empty_interactive.h"
 #include "ui/widgets/flickering_element.h"
 #include "ui/widgets/touch_area.h"
 
