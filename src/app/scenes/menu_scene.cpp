@@ -47,6 +47,20 @@ constexpr float kLandscapeListWidth = 1240;
 constexpr float kLowestBanner = 140, kTallestBanner = 290;
 constexpr float kBannerPushScale = 0.97f;
 
+// Faint cubes that float around the logo and the buttons.
+struct GhostCube {
+    Vec2 place;  // as shares of the screen
+    float size;
+    float turn;
+};
+
+constexpr GhostCube kCubesAbove[] = {{{0.06f, 0.95f}, 76, 12},
+                                     {{0.21f, 0.825f}, 30, -20},
+                                     {{0.66f, 0.972f}, 36, 24},
+                                     {{0.94f, 0.845f}, 58, -14}};
+constexpr GhostCube kCubesBelow[] = {
+    {{0.1f, 0.05f}, 84, -12}, {{0.24f, 0.1f}, 34, 20}, {{0.8f, 0.035f}, 40, -24}, {{0.92f, 0.085f}, 66, 14}};
+
 struct ModeList {
     std::vector<MainMenuModeBanner*> banners;
     VerticalLayout& column;
@@ -57,8 +71,8 @@ struct ModeList {
 // The rectangle is the part that the name must keep clear of; the picture overhangs it on the right.
 RectTransform& AddBoardPicture(RectTransform& card, GameMode mode) {
     RectTransform& board = card.AddRect("Board").Pin(Anchor::BottomRight).Size(240, 244);
-    board.setPivot({1, 0.41f});
-    RectTransform& picture = board.AddRect("Picture").Pin(Anchor::Center, {20, 0}).Size(338, 244);
+    board.setPivot({1, 0.44f});
+    RectTransform& picture = board.AddRect("Picture").Pin(Anchor::Center, {20, 0}).Size(324, 234);
     Kit::Picture(picture.AddRect("Halo").Size(400), "Halo", kWhite.WithAlpha(0.16f));
     Kit::Picture(picture.AddRect("Drawing").Fill(), fmt::format("Board{}", Name(mode)));
     return board;
@@ -87,11 +101,12 @@ MainMenuModeBanner& AddBanner(RectTransform& column, GameMode mode, int index) {
     RectTransform& content = card.AddRect("Content").Fill();
     RectTransform& board = AddBoardPicture(content, mode);
     RectTransform& gradient = AddTextGradient(content, color);
-    RectTransform& icon = content.AddRect("Icon").Pin(Anchor::BottomLeft);
+    RectTransform& labels = content.AddRect("Labels").Fill({.left = 12, .bottom = 2});
+    RectTransform& icon = labels.AddRect("Icon").Pin(Anchor::BottomLeft);
     Kit::Picture(icon, fmt::format("Mode{}", Name(mode)));
-    Text& name = Kit::Label(content.AddRect("Name").Pin(Anchor::BottomLeft).Size(480, 68), look.name,
+    Text& name = Kit::Label(labels.AddRect("Name").Pin(Anchor::BottomLeft).Size(480, 68), look.name,
                             {.weight = FontWeight::Bold});
-    Text& progress = Kit::Label(content.AddRect("Progress").Pin(Anchor::BottomLeft).Size(300, 44), "", {});
+    Text& progress = Kit::Label(labels.AddRect("Progress").Pin(Anchor::BottomLeft).Size(300, 44), "", {});
 
     RectTransform& sign = looks.AddRect("AttentionSign").Span(Anchor::TopRight, Anchor::TopRight);
     sign.Size(Kit::kSignSize).setAnchoredPosition({-36, -36});
@@ -133,10 +148,22 @@ ModeList AddModeList(RectTransform& area) {
             list.Add<MainMenuScroll>(list.Add<ScrollView>(content), column)};
 }
 
+void AddGhostCubes(RectTransform& screen, std::span<const GhostCube> cubes) {
+    for (const auto& [place, size, turn] : cubes) {
+        RectTransform& cube = screen.AddRect("GhostCube").Span(place, place).Size(size);
+        TransformExtensions::SetLocalZRotation(cube, turn);
+        cube.Add<LandscapeScale>(Kit::kLandscapeScale);
+        Kit::Picture(cube, "GhostCube", kWhite.WithAlpha(0.6f));
+    }
+}
+
 RectTransform& AddLogo(RectTransform& area) {
     RectTransform& movable = area.AddRect("Top").Fill();
+    AddGhostCubes(movable, kCubesAbove);
     RectTransform& header = movable.AddRect("Header").Span({0, kListTop}, {1, 1});
     RectTransform& logo = header.AddRect("Logo").Size(580, 184);
+    logo.Add<AspectRationScaler>(
+        area, logo, AspectRationScaler::Settings{.minAspect = 1, .maxAspect = 1.75f, .minScale = 0.65f});
     Kit::Picture(logo.AddRect("Emblem").Pin(Anchor::Left).Size(122, 170), "Logo");
     Kit::ThemedPicture(logo.AddRect("Word").Pin(Anchor::Right, {0, -8}).Size(427, 98), "LogoWord");
     return movable;
@@ -148,12 +175,16 @@ Image& AddRoundButton(RectTransform& row, std::string name, float x, std::string
     const auto [button, face] =
         Kit::Button(row.AddRect(std::move(name)).Pin(Anchor::Center, {x, 0}).Size(Kit::kButtonSize));
     button.OnClick(action);
-    return Kit::AddThemedDisc(face, icon);
+    Kit::ThemedPicture(face.AddRect("Shadow").Fill({.left = -32, .right = -32, .top = -24, .bottom = -40}),
+                       "Glow", 0.5f);
+    Kit::Picture(face.AddRect("Disc").Fill(), "Circle");
+    return Kit::ThemedPicture(Kit::AddGlyphRect(face).Fill(Margins::All(21)), icon);
 }
 
 RectTransform& AddButtons(RectTransform& area) {
     constexpr std::string_view kServiceIcon = "IconGooglePlayGames";
     RectTransform& movable = area.AddRect("Bottom").Fill();
+    AddGhostCubes(movable, kCubesBelow);
     RectTransform& row = movable.AddRect("Buttons").Span({0.5f, 0}, {0.5f, kLandscapeListBottom});
     row.Add<LandscapeScale>(1.4f);
     AddRoundButton(row, "OptionsButton", -84, "IconOptions", UIButtonsListener::OnOptionsClick);
