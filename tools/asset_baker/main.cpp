@@ -20,6 +20,7 @@ struct Step {
 constexpr Step kSteps[] = {
     {"sprites", BakeSprites},
     {"drawables", BakeDrawables},
+    {"background", BakeBackground},
     {"sounds", BakeSounds},
 };
 

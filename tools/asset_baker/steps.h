@@ -17,6 +17,9 @@ void BakeSprites(const Folders& folders);
 // Every drawing in content/drawable becomes a picture of the same size in assets/drawable.
 void BakeDrawables(const Folders& folders);
 
+// The drawings of content/background become the glow and the atlas of particles in assets/visuals.
+void BakeBackground(const Folders& folders);
+
 // The recipes of content/sounds.json become the clips in assets/audio.
 void BakeSounds(const Folders& folders);
 
