@@ -1,0 +1,95 @@
+#include "puzzle/view/board_position.h"
+
+#include "engine/render/camera.h"
+#include "lib/anim/anims.h"
+#include "puzzle/view/board_rotation.h"
+
+namespace lumbrel {
+namespace {
+
+constexpr int kX = 0, kY = 1;
+// World units. Seen from above the towers need no headroom, so the board moves up into it.
+constexpr float kTopViewRise = 2;
+// The game menu's place on the way from the gameplay position to the main menu's.
+constexpr float kGameMenuShare = 0.3f;
+
+}  // namespace
+
+void BoardPosition::Place() {
+    const Vec3 under =
+        Plane{-kForward}.Meet(mainCamera_.ScreenPointToRay(markers_.currentPosition.position()));
+    object().setLocalPosition({under.x, under.y + kTopViewRise * rotation_.xAxisAnglePercent(), 0});
+}
+
+void BoardPosition::MoveToCanvasPositionImmidiate(Vec2 point) {
+    markers_.currentPosition.setPosition(Vec3(point, 0));
+    Place();
+}
+
+float BoardPosition::HeightAboveCurrent(const RectTransform& marker) const {
+    return marker.position().y - markers_.currentPosition.position().y;
+}
+
+Anim BoardPosition::MoveToSkinsShopPositionAnim(float duration) {
+    const RectTransform& shop = markers_.skinsShopPosition_Y;
+    return MoveAnim(
+        shop, [&shop] { return shop.localPosition().y; }, duration);
+}
+
+Anim BoardPosition::MoveToGameplayPositionAnim(float duration) {
+    const RectTransform& gameplay = markers_.gameplayPosition_Y;
+    return MoveAnim(
+        gameplay, [&gameplay] { return gameplay.localPosition().y; }, duration);
+}
+
+Anim BoardPosition::MoveToGameMenuPositionAnim(float duration) {
+    const auto y = [this] {
+        return Lerp(markers_.gameplayPosition_Y.localPosition().y,
+                    markers_.mainMenuPosition_Y.localPosition().y, kGameMenuShare);
+    };
+    return MoveAnim(markers_.gameplayPosition_Y, y, duration);
+}
+
+Anim BoardPosition::HideToDownAnim(float duration) {
+    const auto below = [this] { return -markers_.gameplayHalfPosition_Y.localPosition().y; };
+    return Slide(kY, below).SetDuration(duration).SetEase(Easing::CubicIn);
+}
+
+Anim BoardPosition::HideAnim(float duration) {
+    return Slide(kX, Side(ShowingType::LeftToRight)).SetDuration(duration).SetEase(Easing::SinusoidalIn);
+}
+
+Anim BoardPosition::ShowAnim(float duration) {
+    return Slide(kX, Side(ShowingType::RightToLeft)) + Slide(kX, [] { return 0.0f; }).SetDuration(duration);
+}
+
+Anim BoardPosition::MoveAnim(const RectTransform& marker, Coordinate y, float duration) {
+    const Anim reanchor = Anims::Call([&current = markers_.currentPosition, &marker] {
+        const Vec3 position = current.localPosition();
+        current.setAnchors(marker.anchorMin(), marker.anchorMax());
+        current.setLocalPosition(position);
+    });
+    // Sideways too: the board may come from behind a banner that is off centre.
+    const Anim move = Slide(kY, std::move(y)) * Slide(kX, [&marker] { return marker.localPosition().x; });
+    return reanchor + move.SetDuration(duration).SetEase(Easing::QuadraticOut);
+}
+
+Anim BoardPosition::Slide(int axis, Coordinate end) {
+    RectTransform& current = markers_.currentPosition;
+    const auto set = [&current, axis](float value) {
+        Vec3 position = current.localPosition();
+        position[axis] = value;
+        current.setLocalPosition(position);
+    };
+    return Anims::FloatTween([&current, axis] { return current.localPosition()[axis]; }, std::move(end), set);
+}
+
+BoardPosition::Coordinate BoardPosition::Side(ShowingType toTheRight) const {
+    return [this, toTheRight] {
+        return (showingType == toTheRight ? markers_.hideRightPosition_X : markers_.hideLeftPosition_X)
+            .localPosition()
+            .x;
+    };
+}
+
+}  // namespace lumbrel

@@ -1,0 +1,34 @@
+#include "puzzle/view/board_viewport_rect.h"
+
+#include "engine/os/screen.h"
+#include "engine/render/camera.h"
+#include "puzzle/view/board_view.h"
+#include "puzzle/view/border.h"
+#include "puzzle/view/tower_view.h"
+
+namespace lumbrel {
+
+Rect BoardViewportRect::rect() const {
+    Rect bounds = tilesRect();
+    for (const auto& tower : board_.towers) {
+        bounds = bounds.Including(mainCamera_.WorldToViewportPoint(tower->topFaceWorldPosition()));
+    }
+    return bounds;
+}
+
+Rect BoardViewportRect::tilesRect() const {
+    const std::span<const Vec3> outline = board_.border.allPoints();
+    if (outline.empty()) return {};
+
+    const Mat4 toClip = mainCamera_.worldToClip() * board_.border.object().localToWorld();
+    const auto inViewport = [&toClip](Vec3 point) { return Vec2(toClip * Vec4(point, 1)) * 0.5f + 0.5f; };
+    Rect bounds{inViewport(outline.front()), inViewport(outline.front())};
+    for (const Vec3 point : outline) bounds = bounds.Including(inViewport(point));
+    return bounds;
+}
+
+float BoardViewportRect::screenMinY() const {
+    return tilesRect().min.y * static_cast<float>(Screen::height());
+}
+
+}  // namespace lumbrel
