@@ -22,6 +22,8 @@ constexpr Step kSteps[] = {
     {"drawables", BakeDrawables},
     {"background", BakeBackground},
     {"sounds", BakeSounds},
+    {"strips", BakeStrips},
+    {"skin-icons", BakeSkinIcons},
 };
 
 int Usage() {

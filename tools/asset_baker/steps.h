@@ -23,4 +23,11 @@ void BakeBackground(const Folders& folders);
 // The recipes of content/sounds.json become the clips in assets/audio.
 void BakeSounds(const Folders& folders);
 
+// Every drawing in content/strips becomes a skin's strip in assets/visuals/strips.
+void BakeStrips(const Folders& folders);
+
+// The skins, as the game reads them, become the atlas "skins" in assets/sprites/1x and 2x. It needs the
+// strips.
+void BakeSkinIcons(const Folders& folders);
+
 }  // namespace lumbrel::baker

@@ -26,14 +26,15 @@ varying float fog;
 
 // Even a look with no light of its own shows this much, so that its faces stay apart.
 const float kLeastLight = 0.2;
-// How much richer a colour grows in the shade. Without it, yellows and pastels turn to mud there.
-const float kShadeDepth = 0.75;
 
+// Shade takes most from a colour's weakest channels, so that it grows richer rather than greyer. Yellows keep
+// their red and turn to amber, where plain darkening would give olive.
 vec3 Shaded(vec3 color, vec4 emission, vec4 light, float lit, float gloss) {
-    vec3 level = emission.rgb + (light.rgb + kLeastLight) * lit;
-    float peak = max(max(color.r, color.g), max(color.b, 0.01));
-    vec3 shaded = color * level * mix(vec3(1.0), color / peak, (1.0 - lit) * kShadeDepth * (1.0 - emission.g));
-    return mix(shaded, vec3(1.0), gloss);
+    vec3 shade = max(1.0 - emission.rgb - (light.rgb + kLeastLight) * lit, 0.0);
+    vec3 weakness = 1.0 - color / max(max(color.r, color.g), max(color.b, 0.01));
+    float yellowness = max(min(color.r, color.g) - color.b, 0.0);
+    vec3 share = 0.85 + 1.1 * weakness - yellowness * vec3(0.9, 0.4, 0.0);
+    return mix(color * max(1.0 - shade * share, 0.0), vec3(1.0), gloss);
 }
 
 #ifdef VERTEX

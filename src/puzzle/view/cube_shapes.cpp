@@ -42,7 +42,7 @@ Line Join(std::initializer_list<Line> parts) {
 
 // Space as seen along one axis.
 struct Frame {
-    explicit Frame(Vec3 along) : axis(along), u(along.y, along.z, along.x), v(along.z, along.x, along.y) {}
+    explicit Frame(Vec3 along) : axis(along), u(along.z, along.x, along.y), v(along.y, along.z, along.x) {}
 
     Vec3 At(Vec2 across, float along) const { return u * across.x + v * across.y + axis * along; }
 
@@ -217,7 +217,7 @@ CubeShapeBuilder ModelCubeShape(MeshType type) {
     case MeshType::TopBevelBig:    addTopBevel(0.34f); break;
     case MeshType::CubeHole:       AddCube(shape, Bore()); break;
     case MeshType::SemisphereCuts: AddCube(shape, Scoop(), Scoop()); break;
-    case MeshType::Cone:           AddSolid(shape, kUp, Circle(16), Tapered()); break;
+    case MeshType::Cone:           AddSolid(shape, kUp, Circle(24), Tapered()); break;
     case MeshType::Cylinder:       AddSolid(shape, kUp, Circle(24), Straight(kEdge)); break;
     case MeshType::BevelA:         AddSolid(shape, kUp, RoundedSquare(0.2f, 1), Straight(0.17f, 1), Finish::Faceted); break;
     case MeshType::Talia:          AddSolid(shape, kUp, RoundedSquare(0.1f, 2), Waisted()); break;

@@ -9,8 +9,11 @@ namespace lumbrel {
 namespace {
 
 // The shade leans to blue and the light to yellow, as they do out of doors.
-constexpr Color kEmission{0.60f, 0.60f, 0.66f, 1};
-constexpr Color kLight{0.22f, 0.22f, 0.16f, 1};
+constexpr Color kEmission{0.64f, 0.67f, 0.76f, 1};
+constexpr Color kLight{0.16f, 0.13f, 0.04f, 1};
+// A strip's marks keep more of their colour in the shade, so that they read on every face.
+constexpr Color kSkinEmission{0.76f, 0.76f, 0.80f, 1};
+constexpr Color kSkinLight{0.04f, 0.04f, 0, 1};
 
 // How much paler than the sides an end face is: at its near corner, and at its far one.
 constexpr float kNearSheen = 0.04f;
@@ -22,8 +25,8 @@ struct Recipe {
     TowerColorsSO look{.emission = kEmission,
                        .light = kLight,
                        .skinColor = kWhite,
-                       .skinEmission = kEmission,
-                       .skinLight = kLight};
+                       .skinEmission = kSkinEmission,
+                       .skinLight = kSkinLight};
 };
 
 template <NamedEnum Id>
@@ -63,6 +66,8 @@ void Amend(Recipe& recipe, const Json& json) {
     fields.Optional("topCubeMesh", look.topCubeMesh);
     fields.Optional("middleCubeMesh", look.middleCubeMesh);
     fields.Optional("bottomCubeMesh", look.bottomCubeMesh);
+    if (const Json* const rotation = fields.Find("rotation"))
+        look.topCubeRotation = look.middleCubeRotation = look.bottomCubeRotation = rotation->As<Vec3>();
     fields.Optional("topCubeRotation", look.topCubeRotation);
     fields.Optional("middleCubeRotation", look.middleCubeRotation);
     fields.Optional("bottomCubeRotation", look.bottomCubeRotation);
