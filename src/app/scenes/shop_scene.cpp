@@ -4,12 +4,10 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_snap.h"
 #include "ui/layout/scalers.h"
-#include "ui/popups/ui_buttons_listener.h"
 #include "ui/shop/get_new_button.h"
 #include "ui/shop/page_indicators.h"
 #include "ui/shop/skin_selection.h"
 #include "ui/shop/skin_shop_item.h"
-#include "ui/shop/skins_button.h"
 #include "ui/shop/skins_page.h"
 #include "ui/shop/skins_shop.h"
 #include "ui/widgets/empty_interactive.h"
@@ -137,38 +135,6 @@ ShopScene BuildShopScene(RectTransform& canvas) {
     outside.Add<EmptyInteractive>();
     outside.Add<TouchArea>().onTouchEvent.Connect([&shop] { shop.OnGameplayClick(); }).Keep();
     return {shop, root.Add<CanvasGroup>()};
-}
-
-SkinsButton& BuildSkinsButton(RectTransform& rect) {
-    const auto [button, face] = Kit::Button(rect);
-    button.OnClick(UIButtonsListener::OnSkinsShopClick);
-
-    RectTransform& body = face.AddRect("Body").Fill();
-    Image& rays = Kit::ThemedPicture(body.AddRect("Rays").Fill(Margins::All(-36)), "Rays");
-    Image& glyph = Kit::AddThemedDisc(body, "IconSkins");
-    Image& filled = Kit::Picture(glyph.object().AddRect("Filled").Fill(), "IconSkinsFilled");
-
-    RectTransform& sign = Kit::AddBadgeRect(body, "AttentionSign");
-    RectTransform& circle = sign.AddRect("Circle").Fill();
-    Kit::AttentionSign(circle);
-
-    RectTransform& total = rect.AddRect("Crystals").Pin(Anchor::Bottom, {0, -48}).Size(rect.width(), 44);
-    RectTransform& crystal = total.AddRect("Crystal").Pin(Anchor::Left).Size(36);
-    Kit::ThemedPicture(crystal, "Crystal");
-    Text& count = Kit::ThemedLabel(total.AddRect("Count").Fill({.left = 42, .right = -24}), "",
-                                   {.size = 34, .weight = FontWeight::Medium, .alignment = Anchor::Left});
-
-    return rect.Add<SkinsButton>(SkinsButton::Parts{
-        .mainImage = glyph,
-        .filledImage = filled,
-        .rays = rays,
-        .flickering = body.Add<FlickeringElement>(body),
-        .attentionSign = sign.Add<CanvasGroup>(),
-        .attentionSignCircle = circle,
-        .textCanvasGroup = total.Add<CanvasGroup>(),
-        .percentsText = count,
-        .crystalSign = crystal,
-    });
 }
 
 }  // namespace lumbrel

@@ -5,7 +5,6 @@ namespace lumbrel {
 
 class CanvasGroup;
 class RectTransform;
-class SkinsButton;
 class SkinsShop;
 
 struct ShopScene {
@@ -15,8 +14,5 @@ struct ShopScene {
 
 // It covers the whole canvas: put it over the HUD and under the popups.
 ShopScene BuildShopScene(RectTransform& canvas);
-
-// Makes a square of the HUD the button that opens the shop. The player's crystals show under it.
-SkinsButton& BuildSkinsButton(RectTransform& rect);
 
 }  // namespace lumbrel
