@@ -1,0 +1,11 @@
+// The outside services: their settings, the stand-ins that answer for them, and the stand-ins' screens.
+#pragma once
+
+namespace lumbrel {
+
+class SceneObject;
+
+// The screens have a canvas of their own, over the game's. Throws FileError for damaged settings.
+void BuildServices(SceneObject& root);
+
+}  // namespace lumbrel
