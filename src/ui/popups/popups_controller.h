@@ -13,12 +13,11 @@ namespace lumbrel {
 class MainAnimations;
 class Popup;
 class PopupButton;
-class PopupsBuilder;
 
 class PopupsController final : public Component {
 public:
-    PopupsController(Popup& popup, const PopupsBuilder& popupsBuilder, MainAnimations& mainAnimations)
-        : popup_(popup), popupsBuilder_(popupsBuilder), mainAnimations_(mainAnimations) {}
+    PopupsController(Popup& popup, MainAnimations& mainAnimations)
+        : popup_(popup), mainAnimations_(mainAnimations) {}
 
     // Asked before the window opens; a request waits while it says no.
     std::function<bool()> canShowPopup = [] { return true; };
@@ -31,6 +30,8 @@ public:
     bool atAnimation() const;
     // Still the last type after the window has closed.
     PopupType popupType() const;
+    // The shown popup and those that wait under or over it.
+    int requestCount() const { return static_cast<int>(popupStack_.size()); }
 
     // `onShown` and the time-out, in seconds, go with the popup that is shown next.
     void ShowPopup(PopupType type, std::function<void()> onShown = {}, std::optional<float> timeout = {});
@@ -45,7 +46,6 @@ private:
     void Update() override;
 
     Popup& popup_;
-    const PopupsBuilder& popupsBuilder_;
     MainAnimations& mainAnimations_;
     std::vector<PopupType> popupStack_;
     std::function<void()> onShownCallback_;

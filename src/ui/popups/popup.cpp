@@ -1,0 +1,216 @@
+#include "ui/popups/popup.h"
+
+#include "core/text/locale.h"
+#include "engine/os/frame_clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "lib/anim/anims.h"
+#include "puzzle/view/board_view.h"
+#include "ui/hud/ui_elements_visible_controller.h"
+#include "ui/ui_controller.h"
+#include "ui/widgets/ui_color.h"
+
+namespace lumbrel {
+namespace {
+
+using Hud = UIElementsVisibleController;
+
+constexpr float smallSizeAlpha = 1;
+
+// How far the text stands above the middle, to leave room for the buttons.
+constexpr float kSmallTextLift = 130;
+constexpr float kBigTextLift = 90;
+constexpr float kPaddingWithButtons = 40;
+constexpr float kPaddingWithoutButtons = 45;
+
+constexpr float kShowTime = 0.3f;
+constexpr float kContentDelay = 0.07f;
+constexpr float kContentTime = kShowTime - kContentDelay;
+constexpr float kButtonShowTime = 0.15f;
+
+constexpr float kHideTime = 0.15f;
+constexpr float kButtonHideTime = 0.1f;
+
+constexpr float kChangeTime = 0.3f;
+constexpr float kChangeOutTime = 0.06f;
+constexpr float kChangeInTime = kChangeTime - kChangeOutTime;
+constexpr float kChangeBoardOutTime = 0.2f;
+
+// The board and the HUD are looked up only when the step is reached.
+Anim FadeBoard(float opacity, float duration) {
+    return Anims::Dynamic([=] { return BoardView::instance->OpacityAnim(opacity).SetDuration(duration); });
+}
+
+Anim HideTopPanel() {
+    return Anims::Call([] { Hud::instance->HideElement(Hud::Element::TopPanel, Hud::Reason::Popup); });
+}
+
+Anim ShowTopPanel() {
+    return Anims::Call([] { Hud::instance->ShowElement(Hud::Element::TopPanel, Hud::Reason::Popup); });
+}
+
+void FinishIfPlaying(AnimPlayer& player) {
+    if (player.isPlaying()) player.GotoEndAndStop();
+}
+
+}  // namespace
+
+Popup::Popup(const Parts& parts)
+    : parts_(parts),
+      textLines_(parts.textLinePrototype, parts.textParent),
+      buttons_(parts.buttonPrototype, parts.horizontalButtonPrototype, parts.contentContainer) {}
+
+void Popup::Init() {
+    defaultBgAlpha_ = parts_.bg.alpha();
+    changeContentAnimPlayer_.Add(ChangeContentAnim());
+    showPopupAnimPlayer_.Add(ShowPopupAnim());
+    hidePopupAnimPlayer_.Add(HidePopupAnim());
+    Listen(Locale::onLanguageChanged, [this] {
+        if (isShown()) textLines_.SetMainText(popupParameters_.mainText);
+    });
+    object().setActive(false);
+}
+
+void Popup::Show(PopupParameters parameters, std::function<void()> onShown, std::optional<float> timeout) {
+    popupParameters_ = std::move(parameters);
+    timeout_ = timeout;
+    onShownCallback_ = std::move(onShown);
+    object().setActive(true);
+    LayOutContent();
+    parts_.backdrop.alpha = 0;
+    showPopupAnimPlayer_.Play();
+    hidePopupAnimPlayer_.Stop();
+}
+
+void Popup::ChangeContent(PopupParameters parameters, std::function<void()> onShown,
+                          std::optional<float> timeout) {
+    // A forced change may cut in. It starts from a content that is whole, or buttons would stay half shown.
+    FinishIfPlaying(showPopupAnimPlayer_);
+    FinishIfPlaying(changeContentAnimPlayer_);
+
+    timeout_ = timeout;
+    onShownCallback_ = std::move(onShown);
+    prevPopupParameters_ = std::exchange(popupParameters_, std::move(parameters));
+    areButtonsLeaving_ = true;
+    changeContentAnimPlayer_.Play();
+}
+
+void Popup::Hide() {
+    FinishIfPlaying(changeContentAnimPlayer_);
+    timeout_.reset();
+    areButtonsLeaving_ = true;
+    hidePopupAnimPlayer_.Play();
+    showPopupAnimPlayer_.Stop();
+}
+
+void Popup::Update() {
+    const bool wasEntering = isEntering();
+    EngineAnimPlayer::Update(changeContentAnimPlayer_);
+    EngineAnimPlayer::Update(showPopupAnimPlayer_);
+    EngineAnimPlayer::Update(hidePopupAnimPlayer_);
+    parts_.backdrop.alpha = popupParameters_.smallSize ? parts_.bg.alpha() : 0;
+
+    // Called from outside the players, so that it is free to close or change the window.
+    if (wasEntering && !isEntering() && onShownCallback_) std::exchange(onShownCallback_, {})();
+
+    if (!atAnimation() && placedForScale_ != PopupButton::PopupButtonScale()) PlaceForScreen();
+    CountDownTimeout();
+}
+
+void Popup::CountDownTimeout() {
+    if (!timeout_) return;
+    *timeout_ -= FrameClock::deltaTime();
+    if (*timeout_ > 0) return;
+    timeout_.reset();
+    UIController::instance->HidePopup(false);
+}
+
+void Popup::LayOutContent() {
+    textLines_.SetMainText(popupParameters_.mainText);
+    textLines_.Conceal();
+    buttons_.SetButtons(popupParameters_, [this] { return !areButtonsLeaving_ && canClick(); });
+    areButtonsLeaving_ = false;
+    PlaceForScreen();
+    SetSize();
+}
+
+void Popup::PlaceForScreen() {
+    placedForScale_ = PopupButton::PopupButtonScale();
+    const float lift = popupParameters_.smallSize ? kSmallTextLift : kBigTextLift;
+    textLines_.SetTextLinesPosition(lift);
+    // With no buttons to make room for, the text belongs in the middle.
+    parts_.textParent.setAnchoredPosition({0, popupParameters_.buttons.empty() ? -lift : 0});
+    buttons_.Place();
+}
+
+void Popup::SetSize() {
+    const RectTransform& model = popupParameters_.smallSize ? parts_.smallContentSize : parts_.bigContentSize;
+    RectTransform& container = parts_.contentContainer;
+    container.setAnchors(model.anchorMin(), model.anchorMax());
+    container.setAnchoredPosition(model.anchoredPosition());
+    container.setSizeDelta(model.sizeDelta());
+    if (!popupParameters_.smallSize) return;
+
+    const float belowText = popupParameters_.buttons.empty()
+                                ? kPaddingWithoutButtons
+                                : kPaddingWithButtons + PopupButtons::HeightFor(popupParameters_);
+    container.setSize({container.width(), PopupTextLines::LineHeight() * textLines_.count() + belowText});
+}
+
+float Popup::TargetBgAlpha() const {
+    return popupParameters_.smallSize ? smallSizeAlpha : defaultBgAlpha_;
+}
+
+Anim Popup::IfBoardHidden(const Anim& hidden, const Anim& visible) {
+    return Anims::If([this] { return popupParameters_.hideBoard; }, hidden, visible);
+}
+
+Anim Popup::IfTopPanelHidden(const Anim& hidden, const Anim& visible) {
+    return Anims::If([this] { return popupParameters_.hideTopPanel; }, hidden, visible);
+}
+
+Anim Popup::ShowPopupAnim() {
+    const Anim background =
+        Anims::Call([this] { parts_.bg.color = UIColor::uiBackgroundColorA().WithAlpha(0); })
+        + Anims::Alpha(parts_.bg, [this] { return TargetBgAlpha(); })
+              .SetDuration(kShowTime)
+              .SetEase(Easing::QuarticOut);
+    const Anim content = Anims::Dynamic([this] {
+        return buttons_.MakeShowAnim(kContentTime, kButtonShowTime)
+               * textLines_.MakeShowMainTextAnim(kContentTime);
+    });
+    return background * IfBoardHidden(FadeBoard(0, kShowTime), Anims::Empty())
+           * (Anims::Pause(kContentDelay) + content) * IfTopPanelHidden(HideTopPanel(), Anims::Empty());
+}
+
+Anim Popup::HidePopupAnim() {
+    const Anim content = Anims::Dynamic([this] {
+        return buttons_.MakeHideAnim(kHideTime, kButtonHideTime) * textLines_.MakeHideMainTextAnim(kHideTime);
+    });
+    return content * IfBoardHidden(FadeBoard(1, kHideTime), Anims::Empty())
+               * Anims::Alpha(parts_.bg, 0).SetDuration(kHideTime) * ShowTopPanel()
+           + Anims::SetActive(*this, false);
+}
+
+Anim Popup::ChangeContentAnim() {
+    const Anim oldContent = Anims::Dynamic([this] {
+        return buttons_.MakeChangeOutAnim(prevPopupParameters_, popupParameters_, kChangeOutTime)
+               * textLines_.MakeHideMainTextAnim(kChangeOutTime);
+    });
+    const Anim newContent = Anims::Dynamic([this] {
+        return buttons_.MakeChangeInAnim(prevPopupParameters_, popupParameters_, kChangeInTime)
+               * textLines_.MakeShowMainTextAnim(kChangeTime);
+    });
+    const Anim background = Anims::Dynamic([this] {
+        return Anims::Color(parts_.bg, UIColor::uiBackgroundColorA().WithAlpha(TargetBgAlpha()))
+            .SetDuration(kChangeTime);
+    });
+
+    const Anim out = oldContent * IfTopPanelHidden(HideTopPanel(), Anims::Empty())
+                     * IfBoardHidden(FadeBoard(0, kChangeBoardOutTime), Anims::Empty());
+    const Anim in = newContent * IfTopPanelHidden(Anims::Empty(), ShowTopPanel())
+                    * IfBoardHidden(Anims::Empty(), FadeBoard(1, kChangeTime));
+    return (out + Anims::Call([this] { LayOutContent(); }) + in) * background;
+}
+
+}  // namespace lumbrel

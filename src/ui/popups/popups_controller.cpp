@@ -1,0 +1,79 @@
+#include "ui/popups/popups_controller.h"
+
+#include "engine/os/log.h"
+#include "flow/transitions/main_animations.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popups_builder.h"
+
+namespace lumbrel {
+
+void PopupsController::Init() {
+    popup_.Init();
+    // The buttons of a popup that is about to be covered would push and pop on behalf of another.
+    popup_.canClick = [this] { return !popupStack_.empty() && popupStack_.back() == popupType(); };
+}
+
+bool PopupsController::isPopupShown() const {
+    return popup_.isShown();
+}
+
+bool PopupsController::atAnimation() const {
+    return popup_.atAnimation();
+}
+
+PopupType PopupsController::popupType() const {
+    return popup_.popupParameters().type;
+}
+
+PopupButton* PopupsController::GetButton(PopupButtonId id) const {
+    return popup_.GetButton(id);
+}
+
+void PopupsController::ShowPopup(PopupType type, std::function<void()> onShown,
+                                 std::optional<float> timeout) {
+    Log::Info("Popup: Added to show {}", Name(type));
+    onShownCallback_ = std::move(onShown);
+    timeoutForNextPopup_ = timeout;
+    if (isPopupShown() && popupType() == PopupType::PleaseWait) HidePopup(false);
+    popupStack_.push_back(type);
+    Update();
+}
+
+void PopupsController::Update() {
+    if (mainAnimations_.isPlayingSceneChanging() || atAnimation() || popupStack_.empty()) return;
+    const PopupType top = popupStack_.back();
+    if (isPopupShown() ? top == popupType() : !canShowPopup()) return;
+
+    PopupParameters parameters = PopupsBuilder::Build(top);
+    std::function<void()> onShown = std::exchange(onShownCallback_, {});
+    const std::optional<float> timeout = std::exchange(timeoutForNextPopup_, {});
+    if (isPopupShown()) {
+        popup_.ChangeContent(std::move(parameters), std::move(onShown), timeout);
+    } else {
+        popup_.Show(std::move(parameters), std::move(onShown), timeout);
+        GameplayPopupAnim::presentationMode = top == PopupType::GameMenu;
+        GameplayPopupAnim::hideButtons = true;
+        mainAnimations_.ShowPopup();
+    }
+    Log::Info("Popup: Show {}", Name(popupType()));
+}
+
+void PopupsController::HidePopup(bool force) {
+    if (atAnimation() && !force) {
+        Log::Error("Can't hide popup");
+        return;
+    }
+    if (popupStack_.empty()) return;
+
+    popupStack_.pop_back();
+    if (!popupStack_.empty()) {
+        popup_.ChangeContent(PopupsBuilder::Build(popupStack_.back()), {}, {});
+        return;
+    }
+    Log::Info("Popup: Hide {}", Name(popupType()));
+    popup_.Hide();
+    GameplayPopupAnim::presentationMode = popupType() == PopupType::GameMenu;
+    mainAnimations_.HidePopup();
+}
+
+}  // namespace lumbrel
