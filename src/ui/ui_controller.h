@@ -97,6 +97,7 @@ public:
 
 private:
     void Update() override;
+    bool isSkinsShopWanted() const;
     void PushPopup(PopupType popupType, std::optional<float> timeoutSec, std::function<void()> onShown);
 
     const Parts parts_;

@@ -50,6 +50,9 @@ public:
 
     State state() const { return state_; }
 
+    // The player is at the board: Playing, with nothing over it and no transition under way.
+    static bool IsPlainPlay();
+
     // A board is solved, and its completion sequence has yet to credit it.
     bool isCompletionPending() const { return isCompletionPending_; }
 
@@ -106,13 +109,14 @@ private:
 
     void ApplyHint();
     void ShowFailPopup();
+    void ContinueWithFullBudget();
     void RestartLevel(SubState event);
     void EndSubLevel();
     void CreditPendingCompletion();
     void NextSubLevel(SubState event);
     void EndLevel();
     void NextLevel();
-    CustomScenario::Level MoveToNextScenarioLevel();
+    std::optional<CustomScenario::Level> MoveToNextScenarioLevel();
     void ApplyScenarioLevelExtraParams(const CustomScenario::Level& level);
 
     void LoadLevel();

@@ -36,6 +36,7 @@ public:
     void Play(std::string_view animName);
     // Only for a player of several animations.
     void PlayOrAddToQueue(std::string_view animName);
+    void ClearQueue() { queueToPlay_.clear(); }
     void GotoEndAndStop();
     void Pause();
     // Animated values stay where they are, and the queue is kept.
