@@ -2,6 +2,7 @@
 
 #include "app/scenes/scene_kit.h"
 #include "core/text/label_components.h"
+#include "puzzle/view/crystal_animation.h"
 #include "ui/hud/crystals_counter.h"
 #include "ui/hud/hint_button.h"
 #include "ui/hud/lock_view_button.h"
@@ -135,9 +136,23 @@ SkinsButton& DressSkinsButton(const HudButton& skins) {
                            .crystalSign = crystal});
 }
 
+// The skins button shows the total itself, so the counter takes its place while it is away, as on bonus levels.
+void AddCrystalsCounter(RectTransform& slot, const CanvasGroup& skinsButton, const CrystalAnimation& crystalAnimation) {
+    RectTransform& standIn = slot.AddRect("CrystalsCounter").Fill();
+    standIn.Add<StandIn>(standIn.Add<CanvasGroup>(), skinsButton);
+
+    RectTransform& counter = standIn.AddRect("Counter").Fill();
+    Image& wave = Kit::ThemedPicture(Kit::AddGlyphRect(counter), "Crystal");
+    Kit::ThemedPicture(Kit::AddGlyphRect(counter), "Crystal");
+    RectTransform& number = AddRectBeside(counter, "Total").AddRect("Number").Fill({.right = -2 * kLabelGap});
+    Text& total = TotalLabel(number);
+    number.Add<UITextHelper>(total, FontSize::Crystals);
+    counter.Add<CrystalsCounter>(CrystalsCounter::Parts{total, counter.Add<CanvasGroup>(), wave, crystalAnimation});
+}
+
 }  // namespace
 
-HudScene BuildHudScene(RectTransform& canvas) {
+HudScene BuildHudScene(RectTransform& canvas, CrystalAnimation& crystalAnimation) {
     RectTransform& gameplayUI = canvas.AddRect("GameplayUI").Fill();
     RectTransform& area = Kit::AddSafeArea(gameplayUI);
     const TopPanelScene topPanel = BuildTopPanelScene(area);
@@ -152,6 +167,11 @@ HudScene BuildHudScene(RectTransform& canvas) {
     DressHintButton(hint);
     DressLockViewButton(lock);
 
+    SkinsButton& skinsButton = DressSkinsButton(skins);
+    AddCrystalsCounter(skinsSlot, skins.group, crystalAnimation);
+    crystalAnimation.crystalTargetPosition = skinsSlot;
+    crystalAnimation.onParticleArrived.Connect([&skinsButton] { skinsButton.OnCrystalParticleAdded(); }).Keep();
+
     const UIElementsVisibleController::Parts elements{
         .gameMenuButton = menu.group,
         .gameMenuAttention = DressGameMenuButton(menu),
@@ -165,25 +185,7 @@ HudScene BuildHudScene(RectTransform& canvas) {
         .hintLabel = Kit::ThemedLabel(AddRectAbove(hintSlot), "[Label_Hint]", kLabelStyle),
         .gameMenuLabel = Kit::ThemedLabel(AddRectAbove(menuSlot), "[Label_Menu]", kLabelStyle),
         .skinsLabel = BesideLabel(AddRectBeside(skinsSlot, "Label"), "[Label_Skins]")};
-    return {.gameplayUI = gameplayUI,
-            .topPanel = topPanel,
-            .elementsVisible = gameplayUI.Add<UIElementsVisibleController>(elements),
-            .skinsButton = DressSkinsButton(skins),
-            .crystalTarget = skinsSlot};
-}
-
-// The skins button shows the total itself, so the counter takes its place while it is away, as on bonus levels.
-void BuildCrystalsCounter(const HudScene& hud, const CrystalAnimation& crystalAnimation) {
-    RectTransform& standIn = hud.crystalTarget.AddRect("CrystalsCounter").Fill();
-    standIn.Add<StandIn>(standIn.Add<CanvasGroup>(), *hud.skinsButton.object().Get<CanvasGroup>());
-
-    RectTransform& counter = standIn.AddRect("Counter").Fill();
-    Image& wave = Kit::ThemedPicture(Kit::AddGlyphRect(counter), "Crystal");
-    Kit::ThemedPicture(Kit::AddGlyphRect(counter), "Crystal");
-    RectTransform& number = AddRectBeside(counter, "Total").AddRect("Number").Fill({.right = -2 * kLabelGap});
-    Text& total = TotalLabel(number);
-    number.Add<UITextHelper>(total, FontSize::Crystals);
-    counter.Add<CrystalsCounter>(CrystalsCounter::Parts{total, counter.Add<CanvasGroup>(), wave, crystalAnimation});
+    return {gameplayUI, topPanel, gameplayUI.Add<UIElementsVisibleController>(elements)};
 }
 
 }  // namespace lumbrel

@@ -6,21 +6,15 @@
 namespace lumbrel {
 
 class CrystalAnimation;
-class SkinsButton;
 class UIElementsVisibleController;
 
 struct HudScene {
     RectTransform& gameplayUI;
     TopPanelScene topPanel;
     UIElementsVisibleController& elementsVisible;
-    SkinsButton& skinsButton;
-    // Where collected crystals fly to.
-    RectTransform& crystalTarget;
 };
 
-HudScene BuildHudScene(RectTransform& canvas);
-
-// A step of its own, since the flight of the crystals is made from the HUD's `crystalTarget`.
-void BuildCrystalsCounter(const HudScene& hud, const CrystalAnimation& crystalAnimation);
+// Collected crystals are sent to the skins button.
+HudScene BuildHudScene(RectTransform& canvas, CrystalAnimation& crystalAnimation);
 
 }  // namespace lumbrel

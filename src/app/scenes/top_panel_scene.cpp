@@ -28,10 +28,11 @@ constexpr float kAvatarSize = 46;
 constexpr float kAvatarY = -52;
 
 constexpr float kMoveCellWidth = 80;
-constexpr float kMoveMarkSize = 40;
+constexpr float kMoveMarkSize = 48;
 
 // Of what is not reached yet, or used up.
 constexpr float kFaintAlpha = 0.25f;
+constexpr Color kGold = Color::Hex(0xFFB21E);
 
 // A rectangle that is placed by its middle, along the middle line of its parent and from its left edge.
 RectTransform& AddOnLine(SceneObject& parent, std::string name, float size) {
@@ -57,20 +58,18 @@ Text& BuildTutorialLabel(RectTransform& panel) {
                             "[Label_Tutorial]", {.size = 44, .weight = FontWeight::Bold}, 1, Kit::Case::Upper);
 }
 
-LevelMark::Parts DressMark(RectTransform& mark, std::string_view empty, std::string_view filled) {
-    return {.emptyDot = Kit::ThemedPicture(mark.AddRect("Empty").Fill(), empty),
-            .filledDot = Kit::ThemedPicture(mark.AddRect("Filled").Fill(), filled),
-            .waveDot = Kit::ThemedPicture(mark.AddRect("Wave").Fill(), filled)};
-}
-
 LevelDot& BuildDot(SceneObject& parent) {
     RectTransform& dot = AddOnLine(parent, "Dot", kDotSize);
-    return dot.Add<LevelDot>(DressMark(dot, "DotEmpty", "Dot"));
+    return dot.Add<LevelDot>(LevelMark::Parts{Kit::ThemedPicture(dot.AddRect("Empty").Fill(), "DotEmpty"),
+                                              Kit::ThemedPicture(dot.AddRect("Filled").Fill(), "Dot"),
+                                              Kit::ThemedPicture(dot.AddRect("Wave").Fill(), "Dot")});
 }
 
 LevelStar& BuildStar(RectTransform& line) {
     RectTransform& star = AddOnLine(line, "Star", kStarSize);
-    return star.Add<LevelStar>(DressMark(star, "StarEmpty", "Star"));
+    return star.Add<LevelStar>(LevelMark::Parts{Kit::ThemedPicture(star.AddRect("Empty").Fill(), "StarEmpty"),
+                                                Kit::Picture(star.AddRect("Filled").Fill(), "Star", kGold),
+                                                Kit::Picture(star.AddRect("Wave").Fill(), "Star", kGold)});
 }
 
 SubBarSegment& BuildSegment(SceneObject& parent) {
@@ -84,10 +83,10 @@ SubBarSegment& BuildSegment(SceneObject& parent) {
 // The segments run from the middle of one mark to the middle of the next, and marks are hollow, so both
 // ends are cut off at the rims.
 SubBar& BuildSubBar(RectTransform& line) {
-    constexpr float kRim = 14;
+    constexpr float kRim = 19;
     RectTransform& bar = AddStrip(line, "SubBar");
-    RectTransform& window = bar.AddRect("Window").Fill({kRim, kRim, -kRim, -kRim});
-    window.Add<Mask>();
+    RectTransform& window = bar.AddRect("Window").Fill({.left = kRim, .right = kRim});
+    window.Add<Mask>(kTrackHeight / 2);
     RectTransform& segments = window.AddRect("Segments").Pin(Anchor::Left, {-kRim, 0});
     return bar.Add<SubBar>(BuildSegment, segments, bar.Add<CanvasGroup>());
 }

@@ -21,6 +21,13 @@ private:
     const std::vector<Platform> platforms_;
 };
 
+// On a screen as wide as a tablet's, holds the board's first scale down. The object "Lenta", if the scene has
+// one, is placed like "LentaTabletTransform" there, and like "LentaPhoneTransform" elsewhere.
+class TabletCustomization final : public Component {
+private:
+    void Awake() override;
+};
+
 // Keeps the drag threshold the same in reference units, however dense the screen is.
 class UIDragThreshold final : public Component {
 public:
