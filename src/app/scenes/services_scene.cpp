@@ -15,6 +15,7 @@
 #include "ui/layout/mirroring.h"
 #include "ui/layout/scalers.h"
 #include "ui/widgets/empty_interactive.h"
+#include "ui/widgets/ui_color.h"
 
 namespace lumbrel {
 namespace {
@@ -25,7 +26,6 @@ constexpr float kHeadingHeight = 176;
 constexpr float kCardHeight = 132;
 constexpr float kCardPadding = 24;
 constexpr float kCardRadius = 32;
-constexpr float kCardAlpha = 0.07f;
 constexpr float kBadgeSize = 92;
 constexpr float kFaintAlpha = 0.14f;
 constexpr float kMutedAlpha = 0.65f;
@@ -49,7 +49,8 @@ Text& CardText(RectTransform& rect, const std::string& text, TextStyle style, fl
 }
 
 void AddBadge(RectTransform& card, const ProfileEntry::Badge& badge, bool isLit) {
-    RectTransform& disc = Unflipped(card.AddRect("Badge").Size(kBadgeSize).Pin(Anchor::Left, {kCardPadding, 0}));
+    RectTransform& disc =
+        Unflipped(card.AddRect("Badge").Size(kBadgeSize).Pin(Anchor::Left, {kCardPadding, 0}));
     Kit::Picture(disc, "Circle", badge.color.WithAlpha(isLit ? 1 : 0.2f));
     RectTransform& icon = disc.AddRect("Icon").Size(kBadgeSize * badge.iconShare);
     if (isLit) {
@@ -61,27 +62,39 @@ void AddBadge(RectTransform& card, const ProfileEntry::Badge& badge, bool isLit)
 
 // Returns the part that is filled.
 RectTransform& AddBar(RectTransform& track, float share, Color color) {
-    RectTransform& filled = track.AddRect("Filled").Size(Lerp(track.height(), track.width(), share), track.height()).Pin(Anchor::Left);
+    RectTransform& filled = track.AddRect("Filled")
+                                .Size(Lerp(track.height(), track.width(), share), track.height())
+                                .Pin(Anchor::Left);
     Kit::RoundEnds(Kit::Picture(filled, "Pill", color));
     return filled;
+}
+
+// A little lighter than the backdrop, be the theme light or dark.
+Color CardColor() {
+    const Color ink = UIColor::mainColor();
+    const bool isDarkTheme = ink.r + ink.g + ink.b > 1.5f;
+    return kWhite.WithAlpha(isDarkTheme ? 0.09f : 0.6f);
 }
 
 // Gives the card its panel and badge, and returns the room beside the badge.
 RectTransform& DressCard(RectTransform& card, const ProfileEntry::Badge& badge, bool isLit) {
     RectTransform& face = card.AddRect("Face").Fill();
     MirrorForLanguage(face);
-    Kit::ThemedPicture(face, "Panel", kCardAlpha);
+    Kit::Picture(face, "Panel", CardColor());
     AddBadge(face, badge, isLit);
-    return face.AddRect("Body").Fill({.left = kBadgeSize + 2 * kCardPadding, .right = kCardPadding + 8, .top = 10, .bottom = 10});
+    return face.AddRect("Body").Fill(
+        {.left = kBadgeSize + 2 * kCardPadding, .right = kCardPadding + 8, .top = 10, .bottom = 10});
 }
 
-constexpr TextStyle kTitleStyle{.size = 35, .weight = FontWeight::Medium, .alignment = Anchor::Left, .wrap = true};
+constexpr TextStyle kTitleStyle{
+    .size = 35, .weight = FontWeight::Medium, .alignment = Anchor::Left, .wrap = true};
 
 void DressAchievement(RectTransform& card, const ProfileEntry& entry) {
     RectTransform& body = DressCard(card, entry.badge, entry.isEarned);
     if (entry.progress) {
         CardText(body.AddRect("Title").Fill({.top = 8, .bottom = 44}), entry.title, kTitleStyle);
-        RectTransform& track = body.AddRect("Track").Size(body.width() - 92, 14).Pin(Anchor::BottomLeft, {0, 20});
+        RectTransform& track =
+            body.AddRect("Track").Size(body.width() - 92, 14).Pin(Anchor::BottomLeft, {0, 20});
         Kit::RoundEnds(Kit::ThemedPicture(track, "Pill", kFaintAlpha));
         if (*entry.progress > 0) AddBar(track, *entry.progress, entry.badge.color);
         CardText(body.AddRect("Percent").Size(80, 40).Pin(Anchor::BottomRight, {0, 7}), entry.value,
@@ -108,12 +121,16 @@ void DressResult(RectTransform& card, const ProfileEntry& entry) {
 
 // ---- Lists. Each returns its height.
 
-float FillCards(RectTransform& content, int columns, std::span<const ProfileEntry> entries, const AchievementNotice::Dresser& dress) {
+float FillCards(RectTransform& content, int columns, std::span<const ProfileEntry> entries,
+                const AchievementNotice::Dresser& dress) {
     const Vec2 step = Vec2(ListPage::kColumnWidth, kCardHeight) + ListPage::kGap;
     const int count = static_cast<int>(entries.size());
     for (int i = 0; i < count; ++i) {
         const int column = Locale::isRightAlignLanguage() ? columns - 1 - i % columns : i % columns;
-        dress(content.AddRect("Card").Size(ListPage::kColumnWidth, kCardHeight).Pin(Anchor::TopLeft, step * Vec2(column, -(i / columns))), entries[i]);
+        dress(content.AddRect("Card")
+                  .Size(ListPage::kColumnWidth, kCardHeight)
+                  .Pin(Anchor::TopLeft, step * Vec2(column, -(i / columns))),
+              entries[i]);
     }
     return (count + columns - 1) / columns * step.y + ListPage::kGap;
 }
@@ -128,9 +145,11 @@ float FillPrivacyPage(RectTransform& content, int) {
     };
     float top = 0;
     for (const auto& [key, badge] : kParagraphs) {
-        RectTransform& card = content.AddRect("Card").Size(content.width(), kCardHeight).Pin(Anchor::TopLeft, {0, -top});
-        const Text& words = CardText(DressCard(card, badge, true).AddRect("Words").Fill(), Locale::GetString(key),
-                                     {.size = 34, .alignment = Anchor::Left, .wrap = true});
+        RectTransform& card =
+            content.AddRect("Card").Size(content.width(), kCardHeight).Pin(Anchor::TopLeft, {0, -top});
+        const Text& words =
+            CardText(DressCard(card, badge, true).AddRect("Words").Fill(), Locale::GetString(key),
+                     {.size = 34, .alignment = Anchor::Left, .wrap = true});
         card.Size(content.width(), std::max(kCardHeight, words.preferredHeight() + 2 * kCardPadding + 8));
         top += card.height() + ListPage::kGap;
     }
@@ -153,17 +172,23 @@ void AddThemedBackdrop(RectTransform& screen) {
 }
 
 // The caption is asked for whenever the list is made.
-ListPage& AddListPage(RectTransform& canvas, std::string name, std::string title, std::function<std::string()> caption, ListPage::Filler fill) {
+ListPage& AddListPage(RectTransform& canvas, std::string name, std::string title,
+                      std::function<std::string()> caption, ListPage::Filler fill) {
     RectTransform& screen = canvas.AddRect(std::move(name)).Fill();
     Overlay& overlay = screen.Add<Overlay>();
     AddThemedBackdrop(screen);
 
     RectTransform& sheet = Kit::AddSafeArea(screen).AddRect("Sheet");
-    RectTransform& heading = sheet.AddRect("Heading").Span(Anchor::TopLeft, Anchor::TopRight, {.bottom = -kHeadingHeight});
-    AddLeaveButton(heading.AddRect("[Button_Back]").Size(Kit::kButtonSize).Pin(Anchor::Left), "IconBack", kBackColor, [&overlay] { overlay.Hide(); });
-    RectTransform& words = heading.AddRect("Words").Fill({.left = 128, .right = 128, .top = 28, .bottom = 28});
-    Kit::ThemedLabel(words.AddRect("Title").Fill({.bottom = 44}), std::move(title), {.size = 56, .weight = FontWeight::Bold});
-    Text& captionLabel = Kit::ThemedLabel(words.AddRect("Caption").Fill({.top = 72}), "", {.size = 32}, kMutedAlpha);
+    RectTransform& heading =
+        sheet.AddRect("Heading").Span(Anchor::TopLeft, Anchor::TopRight, {.bottom = -kHeadingHeight});
+    AddLeaveButton(heading.AddRect("[Button_Back]").Size(Kit::kButtonSize).Pin(Anchor::Left), "IconBack",
+                   kBackColor, [&overlay] { overlay.Hide(); });
+    RectTransform& words =
+        heading.AddRect("Words").Fill({.left = 128, .right = 128, .top = 28, .bottom = 28});
+    Kit::ThemedLabel(words.AddRect("Title").Fill({.bottom = 44}), std::move(title),
+                     {.size = 56, .weight = FontWeight::Bold});
+    Text& captionLabel =
+        Kit::ThemedLabel(words.AddRect("Caption").Fill({.top = 72}), "", {.size = 32}, kMutedAlpha);
 
     RectTransform& window = sheet.AddRect("List").Fill({.top = kHeadingHeight});
     RectTransform& content = window.AddRect("Content").Pin(Anchor::Top);
@@ -178,19 +203,28 @@ ListPage& AddListPage(RectTransform& canvas, std::string name, std::string title
 
 void AddProfilePages(RectTransform& canvas, LocalGameServices& service) {
     const LocalGameServices::Profile& profile = service.profile();
-    AddListPage(canvas, "Achievements", "[Button_Achievements]", [&profile] { return ProfileEntry::AchievementsSummary(profile); },
-        [&profile](RectTransform& content, int columns) { return FillCards(content, columns, ProfileEntry::Achievements(profile), DressAchievement); })
+    AddListPage(
+        canvas, "Achievements", "[Button_Achievements]",
+        [&profile] { return ProfileEntry::AchievementsSummary(profile); },
+        [&profile](RectTransform& content, int columns) {
+            return FillCards(content, columns, ProfileEntry::Achievements(profile), DressAchievement);
+        })
         .ShowOn(service.onShowAchievements);
-    AddListPage(canvas, "Leaderboards", "[Button_Leaderboards]", [] { return Locale::GetString("Board_Caption"); },
-        [&profile](RectTransform& content, int columns) { return FillCards(content, columns, ProfileEntry::Leaderboards(profile), DressResult); })
+    AddListPage(
+        canvas, "Leaderboards", "[Button_Leaderboards]", [] { return Locale::GetString("Board_Caption"); },
+        [&profile](RectTransform& content, int columns) {
+            return FillCards(content, columns, ProfileEntry::Leaderboards(profile), DressResult);
+        })
         .ShowOn(service.onShowLeaderboards);
 }
 
 void AddAchievementNotice(RectTransform& canvas, LocalGameServices& service) {
-    RectTransform& notice = Kit::AddSafeArea(canvas).AddRect("AchievementNotice").Size(ListPage::kColumnWidth, kCardHeight);
+    RectTransform& notice =
+        Kit::AddSafeArea(canvas).AddRect("AchievementNotice").Size(ListPage::kColumnWidth, kCardHeight);
     notice.Add<LandscapeScale>(Kit::kLandscapeScale);
     notice.Add<AchievementNotice>(service, [](RectTransform& card, const ProfileEntry& entry) {
-        Kit::Picture(card.AddRect("Shadow").Fill(Margins::All(-kCardRadius)), "PanelShadow", kBlack.WithAlpha(0.25f));
+        Kit::Picture(card.AddRect("Shadow").Fill(Margins::All(-kCardRadius)), "PanelShadow",
+                     kBlack.WithAlpha(0.25f));
         Kit::ThemedPicture(card.AddRect("Panel").Fill(), "Panel", 1, Kit::Theme::BackgroundColorA);
         DressAchievement(card, entry);
     });
@@ -213,15 +247,20 @@ void AddAdvertInterlude(RectTransform& canvas, LocalAds& ads) {
     RectTransform& picture = showcase.AddRect("Picture").Size(600, 480);
     Kit::Picture(picture, "BoardHard").preserveAspect = true;
 
-    Kit::Label(stage.AddRect("Title").Size(560, 90).Pin(Anchor::Top, {0, -20}), "[Advert_Title]", {.size = 64, .weight = FontWeight::Bold});
-    Kit::Label(stage.AddRect("Text").Size(720, 100).Pin(Anchor::Bottom, {0, 150}), "[Advert_Text]", {.size = 38, .wrap = true}, kWhite.WithAlpha(0.85f));
+    Kit::Label(stage.AddRect("Title").Size(560, 90).Pin(Anchor::Top, {0, -20}), "[Advert_Title]",
+               {.size = 64, .weight = FontWeight::Bold});
+    Kit::Label(stage.AddRect("Text").Size(720, 100).Pin(Anchor::Bottom, {0, 150}), "[Advert_Text]",
+               {.size = 38, .wrap = true}, kWhite.WithAlpha(0.85f));
     RectTransform& track = stage.AddRect("Track").Size(560, 24).Pin(Anchor::Bottom, {0, 104});
     Kit::RoundEnds(Kit::Picture(track, "Pill", kWhite.WithAlpha(0.2f)));
     RectTransform& progress = AddBar(track, 0, Color::Hex(0xFFC83D));
-    Text& countdown = Kit::Label(stage.AddRect("Countdown").Size(720, 70).Pin(Anchor::Bottom, {0, 10}), "", {.size = 46, .weight = FontWeight::Medium});
+    Text& countdown = Kit::Label(stage.AddRect("Countdown").Size(720, 70).Pin(Anchor::Bottom, {0, 10}), "",
+                                 {.size = 46, .weight = FontWeight::Medium});
 
-    AdvertInterlude& interlude = screen.Add<AdvertInterlude>(AdvertInterlude::Parts{overlay, rays, picture, progress, countdown}, ads);
-    RectTransform& close = safeArea.AddRect("[Button_Close]").Size(96).Pin(Anchor::TopRight, Vec2(-Kit::kMargin));
+    AdvertInterlude& interlude =
+        screen.Add<AdvertInterlude>(AdvertInterlude::Parts{overlay, rays, picture, progress, countdown}, ads);
+    RectTransform& close =
+        safeArea.AddRect("[Button_Close]").Size(96).Pin(Anchor::TopRight, Vec2(-Kit::kMargin));
     close.Add<LandscapeScale>(Kit::kLandscapeScale);
     AddLeaveButton(close, "IconCancel", kWhite.WithAlpha(0.18f), [&interlude] { interlude.Close(); });
 }
@@ -238,7 +277,9 @@ void BuildServices(SceneObject& root) {
     RectTransform& canvas = Kit::AddCanvas(services, "ServicesCanvas", kCanvasOrder);
     AddAchievementNotice(canvas, sdks.gameServices);
     AddProfilePages(canvas, sdks.gameServices);
-    AddListPage(canvas, "Privacy", "[Button_Privacy]", [] { return GlobalConfig::GameName; }, FillPrivacyPage).ShowOn(Links::onShowShippedPrivacyPage);
+    AddListPage(
+        canvas, "Privacy", "[Button_Privacy]", [] { return GlobalConfig::GameName; }, FillPrivacyPage)
+        .ShowOn(Links::onShowShippedPrivacyPage);
     AddAdvertInterlude(canvas, sdks.ads);
 }
 

@@ -1,0 +1,311 @@
+// The services over their stand-ins, without the rest of the game.
+
+#include <gmock/gmock.h>
+
+#include "core/game_state_serialization.h"
+#include "core/local_save.h"
+#include "core/shared_data.h"
+#include "engine/os/json.h"
+#include "engine/scene/scene.h"
+#include "engine/sdk/local/bounded_log.h"
+#include "engine/sdk/local/local_sdks.h"
+#include "lib/anim/global_player.h"
+#include "services/achievement_goals.h"
+#include "services/firebase_events.h"
+#include "services/game_ads.h"
+#include "services/google_play_game_service.h"
+#include "services/local_notifications.h"
+#include "services/mopub_ad_network.h"
+#include "services/statistics.h"
+#include "support/log_capture.h"
+
+namespace lumbrel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class StandIns : public testing::Test {
+protected:
+    StandIns() {
+        SceneObject& root = Scene::AddRoot("Services");
+        root.Add<GlobalPlayer>();
+        root.Add<LocalSdksRunner>();
+        network = &root.Add<MoPubAdNetwork>(sdks.ads);
+    }
+    ~StandIns() override { Scene::Clear(); }
+
+    static void Step(int frames = 5) {
+        for (int i = 0; i < frames; ++i) {
+            FrameClock::BeginFrame(0.1f);
+            GameStateSerialization::ResetCache();
+            Scene::Update();
+            Scene::EndFrame();
+        }
+    }
+
+    static void SetNow(std::string_view time) { Calendar::SetNow(*DateTime::ParseIso(time)); }
+    static Json ReadFile(std::string_view name) { return Json::Load(Files::dataFolder() / name); }
+
+    LocalSdks& sdks = LocalSdks::shared();
+    MoPubAdNetwork* network = nullptr;
+    LogCapture log;
+};
+
+// A run of the program, as far as the game service goes. It finds only the files of the runs before it.
+struct Launch {
+    ReplyQueue& replies = LocalSdks::shared().replies;
+    LocalGameServices sdk{replies};
+    GooglePlayGameService service{sdk};
+
+    Launch() { SharedData::progress = {}; }
+    ~Launch() { sdk.Flush(); }
+};
+
+class GameService : public StandIns {
+protected:
+    static void Reach(int level) {
+        SharedData::progress.SetModeReached(GameMode::Normal);
+        SharedData::progress.Set({GameMode::Normal, level, 0});
+    }
+    static int level() { return SharedData::progress[GameMode::Normal].levelNum; }
+
+    static void SignIn(Launch& launch) {
+        launch.service.StartAndTrySilentSignIn();
+        Step();
+    }
+
+    static void Save(Launch& launch) {
+        launch.service.SaveGameStateToCloud();
+        Step();
+    }
+
+    static void PutInCloud(int level) {
+        Launch launch;
+        SignIn(launch);
+        Reach(level);
+        Save(launch);
+    }
+
+    static int LevelInCloud() {
+        Launch launch;
+        SignIn(launch);
+        return level();
+    }
+};
+
+TEST_F(GameService, ASignOutIsRememberedUntilThePlayerAsksToSignIn) {
+    int signOuts = 0;
+    {
+        Launch launch;
+        launch.service.StartAndTrySilentSignIn();
+        EXPECT_FALSE(launch.service.isLoggedIn()) << "not in the same frame";
+        Step();
+        for (int i = 0; i < 2; ++i) launch.service.SignOut([&] { ++signOuts; });
+    }
+    EXPECT_EQ(signOuts, 1);
+    EXPECT_FALSE(LocalSave::gpgAutoConnect());
+
+    Launch launch;
+    SignIn(launch);
+    EXPECT_FALSE(launch.service.isLoggedIn());
+    launch.service.UnlockAchievement(AchievementId::ach_check_credits, [](bool) { FAIL() << "signed out"; });
+    launch.service.ForceSignIn();
+    Step();
+    EXPECT_TRUE(launch.service.isLoggedIn() && LocalSave::gpgAutoConnect());
+    EXPECT_THAT(launch.sdk.profile().achievements, IsEmpty());
+}
+
+TEST_F(GameService, APromptThatIsOwedCompletesWhetherItIsCancelledOrAnswered) {
+    GlobalConfig::GpgNoUIPromtAtStart = true;
+    Launch launch;
+    SignIn(launch);
+    EXPECT_TRUE(launch.service.isUiLoginNeeded());
+
+    std::vector<bool> hadReadTheCloud;
+    for (const Outcome outcome : {Outcome::Cancel, Outcome::Succeed}) {
+        launch.sdk.outcomes.signIn = outcome;
+        launch.service.TrySignInIfUiIsNeeded(
+            [&] { hadReadTheCloud.push_back(log.lines.back() == "GPG: Load save game success"); });
+        Step();
+        EXPECT_FALSE(launch.service.isUiLoginNeeded());
+        EXPECT_EQ(LocalSave::gpgAutoConnect(), outcome == Outcome::Succeed);
+    }
+    EXPECT_THAT(hadReadTheCloud, ElementsAre(false, true));
+}
+
+TEST_F(GameService, TheProfileKeepsTheBestOfWhatItIsTold) {
+    {
+        Launch launch;
+        SignIn(launch);
+        for (const int value : {40, 30}) {
+            launch.service.SetAchievementProgress(AchievementId::ach_do_moves_100, value, {});
+            launch.service.ReportTimedScore(LeaderboardId::lb_total_time, std::chrono::seconds(value), {});
+            launch.service.IncrementEvent(EventId::new_day, value);
+        }
+        launch.service.IncrementEvent(static_cast<EventId>(99), 1);
+    }
+    EXPECT_THAT(log.errors, ElementsAre("GPG: Unknown event id: 99"));
+    const Launch launch;
+    EXPECT_EQ(launch.sdk.profile().achievements.at("ach_do_moves_100"), 40);
+    EXPECT_EQ(launch.sdk.profile().bestScores.at("lb_total_time"), 40'000);
+    EXPECT_EQ(launch.sdk.profile().events.at("new_day"), 70);
+}
+
+TEST_F(GameService, TheCloudCopyIsNotWrittenUntilItHasBeenMerged) {
+    PutInCloud(40);
+    using Outcomes = LocalGameServices::Outcomes;
+    for (const auto request : {&Outcomes::open, &Outcomes::read}) {
+        for (const Outcome outcome : {Outcome::Fail, Outcome::NeverAnswer}) {
+            {
+                Launch launch;
+                launch.sdk.outcomes.*request = outcome;
+                SignIn(launch);
+                launch.sdk.outcomes = {};
+                Reach(2);
+                Save(launch);
+            }
+            EXPECT_EQ(LevelInCloud(), 40);
+        }
+    }
+
+    // A save that is asked for in the frame of the merge must not use the record from before it.
+    Launch launch;
+    launch.service.StartAndTrySilentSignIn();
+    while (level() == 1) {
+        FrameClock::BeginFrame(0.1f);
+        GameStateSerialization::ResetCache();
+        GameStateSerialization::ToBytes();
+        Scene::Update();
+    }
+    EXPECT_THAT(
+        std::string(GameStateSerialization::ToBytes().begin(), GameStateSerialization::ToBytes().end()),
+        HasSubstr(":40,"));
+}
+
+TEST_F(GameService, ACloudCopyOfALaterVersionIsLeftAlone) {
+    const std::string profile = R"({"savedGames":{"Lumbrel":"AwAAAA=="}})";
+    Files::Write(Files::dataFolder() / "game_service.json", profile);
+    Launch launch;
+    SignIn(launch);
+    Save(launch);
+    EXPECT_THAT(launch.sdk.profile().savedGames.at("Lumbrel"), ElementsAre(3, 0, 0, 0));
+}
+
+TEST_F(GameService, ClearingDeletesTheCloudCopyForGoodOrSaysThatItCouldNot) {
+    PutInCloud(40);
+    int completions = 0;
+    {
+        Launch launch;
+        SignIn(launch);
+        launch.sdk.outcomes.remove = Outcome::Fail;
+        launch.service.ClearGameStateInCloud([&] { ++completions; });
+        Step();
+        EXPECT_THAT(log.errors, ElementsAre("GPG: Delete save game error: InternalError"));
+
+        launch.sdk.outcomes = {};
+        launch.service.ClearGameStateInCloud([&] { ++completions; });
+        launch.service.SaveGameStateToCloud();
+        LocalSave::Clear();
+        Step();
+        Save(launch);
+    }
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(LevelInCloud(), 1);
+}
+
+TEST_F(StandIns, EveryAchievementHasOneGoal) {
+    std::vector<AchievementId> ids;
+    for (const AchievementGoal& goal : AchievementGoal::All()) ids.push_back(goal.id);
+    EXPECT_THAT(ids, testing::UnorderedElementsAreArray(EnumHelper<AchievementId>::Values()));
+}
+
+TEST_F(StandIns, DaysInARowCountFromTheFirstLaunch) {
+    const std::pair<std::string_view, int> launches[] = {
+        {"2026-03-01T22:00:00", 1}, {"2026-03-02T07:00:00", 2}, {"2026-03-02T23:00:00", 2},
+        {"2026-03-03T01:00:00", 3}, {"2026-03-06T12:00:00", 1}, {"2026-03-07T12:00:00", 2}};
+    for (const auto& [time, days] : launches) {
+        SetNow(time);
+        TimeStatistics::Init();
+        EXPECT_EQ(TimeStatistics::GetDaysInRow(), days) << time;
+    }
+}
+
+TEST_F(StandIns, AVideoIsLoadedOnceTheNetworkIsReadyAndAgainAfterAnyMishap) {
+    GameAds::Init();
+    network->LoadAds();  // too early
+    Step();
+    EXPECT_TRUE(GameAds::isRewardedAdLoaded());
+
+    sdks.ads.onVideoExpired();
+    sdks.ads.outcomes.load = Outcome::Fail;
+    Step(105);
+    EXPECT_FALSE(GameAds::isRewardedAdLoaded());
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("MoPub Rewarded: Load failed: ")));
+    sdks.ads.outcomes = {};
+    Step(105);
+
+    std::vector<bool> rewards;
+    for (const bool isWatched : {true, false}) {
+        GameAds::ShowRewardedAdsWithErrorPopups([&](bool rewarded) { rewards.push_back(rewarded); });
+        sdks.ads.Close(isWatched);
+        Step();
+    }
+    EXPECT_THAT(rewards, ElementsAre(true, false));
+}
+
+TEST_F(StandIns, OptingOutOfPersonalisedAdvertsLasts) {
+    GameAds::Init();
+    Step();
+    EXPECT_TRUE(GameAds::personalizedAds());
+    GameAds::setPersonalizedAds(false);
+
+    LocalAds nextRun(sdks.replies);
+    nextRun.Initialize({});
+    Step();
+    EXPECT_FALSE(nextRun.hasConsent());
+}
+
+TEST_F(StandIns, RemindersAreSetForTheTimeOfTheLastOpening) {
+    SetNow("2026-01-30T08:15:00");
+    LocalNotifications::Init();
+    SetNow("2026-01-30T21:30:00");
+    LocalNotifications::OnApplicationBackground();
+    const Json pending = ReadFile("notifications.json");
+    EXPECT_EQ(pending["3"]["fireTime"].text(), "2026-02-02T08:15:00");
+    EXPECT_EQ(pending["7"]["fireTime"].text(), "2026-02-06T08:15:00");
+    EXPECT_EQ(pending["7"]["channel"].text(), "com.quildev.lumbrel.channel");
+
+    GlobalConfig::DebugLogs = true;
+    sdks.notifications.tappedId = 7;
+    LocalNotifications::OnApplicationForeground();
+    EXPECT_THAT(log.lines, Contains("Flurry Event: App Opened:\nNotificationId: 7\nColor: "
+                                    + pending["7"]["color"].text()));
+
+    LocalNotifications::enabled = false;
+    LocalNotifications::OnApplicationBackground();
+    EXPECT_THAT(ReadFile("notifications.json").members(), IsEmpty());
+}
+
+TEST_F(StandIns, TheCrashLogGetsEveryLineAndStaysBounded) {
+    const std::filesystem::path file = Files::dataFolder() / "crash.log";
+    sdks.crashReports.checkOutcome = Outcome::Fail;
+    FirebaseEvents::Init();
+    Step();
+    EXPECT_THAT(log.errors, ElementsAre("Could not resolve all Firebase dependencies: Unavailable"));
+    EXPECT_FALSE(exists(file));
+
+    sdks.crashReports.checkOutcome = Outcome::Succeed;
+    FirebaseEvents::Init();
+    Step();
+    EXPECT_THAT(Files::ReadText(file), HasSubstr("Launch counter: 0"));
+    for (int i = 0; i < 200; ++i) Log::Info("{} {:x<10000}", i, "");
+    EXPECT_LE(file_size(file), BoundedLog::kMaxFileBytes);
+    EXPECT_THAT(Files::ReadText(file), AllOf(HasSubstr(" 199 x"), Not(HasSubstr("Launch counter"))));
+}
+
+}  // namespace
+}  // namespace lumbrel
