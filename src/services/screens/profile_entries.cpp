@@ -25,10 +25,10 @@ struct ModeLook {
 };
 
 constexpr ModeLook kModes[] = {
-    {GameMode::Normal, "Mode_Normal", {"ModeNormal", Color::Hex(0x3FBF8A), 1}},
-    {GameMode::Hard, "Mode_Hard", {"ModeHard", Color::Hex(0xF0606A), 1}},
-    {GameMode::Raise, "Mode_Raise", {"ModeRaise", Color::Hex(0x3F9BEF), 1}},
-    {GameMode::Moves, "FullMode_Moves", {"ModeMoves", Color::Hex(0x8E6FEF), 1}},
+    {GameMode::Normal, "Mode_Normal", {"ModeNormal", Color::Hex(0x1178CC), 1}},
+    {GameMode::Hard, "Mode_Hard", {"ModeHard", Color::Hex(0xD53A55), 1}},
+    {GameMode::Raise, "Mode_Raise", {"ModeRaise", Color::Hex(0x0B8568), 1}},
+    {GameMode::Moves, "FullMode_Moves", {"ModeMoves", Color::Hex(0x7657DB), 1}},
     {GameMode::Time, "Mode_Time", kTimeBadge},
     {GameMode::Daily, "Mode_Daily", {"IconCalendar", Color::Hex(0xFF8A4C)}},
 };
@@ -62,7 +62,8 @@ ProfileEntry Describe(const AchievementGoal& goal) {
     case Kind::SimpleConditionAch:
         break;
     }
-    if (goal.id == AchievementId::ach_check_credits) return {{"IconCredits", Color::Hex(0x33B5F0)}, Locale::GetString("Ach_Credits")};
+    if (goal.id == AchievementId::ach_check_credits)
+        return {{"IconCredits", Color::Hex(0x33B5F0)}, Locale::GetString("Ach_Credits")};
     return {{"IconEye", Color::Hex(0x5A78F0)}, Locale::GetString("Ach_TopView")};
 }
 
@@ -89,13 +90,17 @@ std::vector<ProfileEntry> ProfileEntry::Achievements(const Profile& profile) {
     std::vector<ProfileEntry> entries;
     for (const AchievementGoal& goal : AchievementGoal::All()) entries.push_back(Of(goal, profile));
     // What has been earned comes first, and then what is nearest.
-    std::ranges::stable_sort(entries, std::greater(), [](const ProfileEntry& entry) { return entry.isEarned ? 1 : entry.progress.value_or(0); });
+    std::ranges::stable_sort(entries, std::greater(), [](const ProfileEntry& entry) {
+        return entry.isEarned ? 1 : entry.progress.value_or(0);
+    });
     return entries;
 }
 
 std::string ProfileEntry::AchievementsSummary(const Profile& profile) {
     const std::span<const AchievementGoal> goals = AchievementGoal::All();
-    const auto isEarned = [&](const AchievementGoal& goal) { return ValueOf(profile.achievements, goal.id) >= 100; };
+    const auto isEarned = [&](const AchievementGoal& goal) {
+        return ValueOf(profile.achievements, goal.id) >= 100;
+    };
     return FilledText("Ach_Summary", std::ranges::count_if(goals, isEarned), goals.size());
 }
 
@@ -104,11 +109,17 @@ std::vector<ProfileEntry> ProfileEntry::Leaderboards(const Profile& profile) {
     const std::int64_t minutes = best(LeaderboardId::lb_total_time) / 60'000;
 
     std::vector<ProfileEntry> entries = {
-        {.badge = kLevelsBadge, .title = Locale::GetString("Board_Levels"), .value = std::to_string(best(LeaderboardId::lb_levels_progress))},
-        {.badge = kTimeBadge, .title = Locale::GetString("Board_Time"), .value = FilledText("Board_Duration", minutes / 60, minutes % 60)},
+        {.badge = kLevelsBadge,
+         .title = Locale::GetString("Board_Levels"),
+         .value = std::to_string(best(LeaderboardId::lb_levels_progress))},
+        {.badge = kTimeBadge,
+         .title = Locale::GetString("Board_Time"),
+         .value = FilledText("Board_Duration", minutes / 60, minutes % 60)},
     };
     for (const auto& [mode, id] : ScoreController::kModeLeaderboards) {
-        entries.push_back({.badge = LookOf(mode).badge, .title = FilledText("Board_Mode", NameOf(mode)), .value = std::to_string(best(id))});
+        entries.push_back({.badge = LookOf(mode).badge,
+                           .title = FilledText("Board_Mode", NameOf(mode)),
+                           .value = std::to_string(best(id))});
     }
     return entries;
 }
