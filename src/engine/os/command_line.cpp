@@ -60,7 +60,7 @@ bool CommandLine::Read(int argc, const char* const* argv) const {
 
 void CommandLine::PrintHelp() const {
     const auto print = [](const Option& option) {
-        fmt::print("  {:<18}{}\n", fmt::format("{} {}", option.name, option.valueName), option.help);
+        fmt::print("  {:<21}{}\n", fmt::format("{} {}", option.name, option.valueName), option.help);
     };
     fmt::print("Usage: {} [options]\n{}\n\n", program, purpose);
     std::ranges::for_each(options, print);

@@ -62,6 +62,8 @@ public:
     // Lets go of the views without destroying them: the final figure has taken them.
     void UnlinkTowers();
 
+    // Null until the first set-up.
+    const Board* board() const { return board_; }
     Vec3 localCenterOfFloor() const { return localCenterOfFloor_; }
 
     // ---- Looks
@@ -131,7 +133,7 @@ private:
     const TowerColorsCollectionSO& allTowerColors_;
     const Template<TowerView> towerTemplate_;
 
-    Board* board_ = nullptr;  // null until the first set-up
+    Board* board_ = nullptr;
     BoardHistory boardHistory_;
     int pendingUndos_ = 0;
     Vec3 localCenterOfFloor_{0};

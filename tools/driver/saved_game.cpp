@@ -1,0 +1,45 @@
+#include "driver/saved_game.h"
+
+#include "core/game_state_serialization.h"
+#include "core/local_save.h"
+#include "core/shared_data.h"
+#include "engine/os/command_line.h"
+
+namespace lumbrel {
+namespace {
+
+constexpr int kLastLevel = 100'000;
+constexpr int kLastSubLevel = 255;
+
+}  // namespace
+
+SavedGame SavedGame::At(std::string_view position) {
+    const auto take = [&] {
+        const std::string_view field = position.substr(0, position.find(':'));
+        position.remove_prefix(std::min(field.size() + 1, position.size()));
+        return field;
+    };
+    const std::optional<GameMode> mode = EnumHelper<GameMode>::Parse(take());
+    if (!mode) throw std::invalid_argument("expected a mode and a level, like Hard:12");
+    const int level = ParseInteger(take(), 1, kLastLevel);
+    const int subLevel = position.empty() ? 0 : ParseInteger(position, 0, kLastSubLevel);
+    return {.position = {*mode, level, subLevel}};
+}
+
+void SavedGame::Write() const {
+    SharedData::progress.Set(position);
+    SharedData::progress.SetModeReached(position.gameMode);
+    SharedData::skipsIncome = hints;
+    SharedData::crystalsIncome = crystals;
+    SharedData::mainTutorialCompleted = true;
+    SharedData::rotateBoardTutorialCompleted = SharedData::mainMenuFound = SharedData::skinsShopFound =
+        knowsTheGame;
+
+    LocalSave::setLastGameMode(position.gameMode);
+    LocalSave::setCurrentSkin(skin);
+    LocalSave::setLastLocalDateTime(Calendar::Now());
+    LocalSave::Save();
+    GameStateSerialization::ResetCache();
+}
+
+}  // namespace lumbrel
