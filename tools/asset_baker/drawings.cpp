@@ -7,6 +7,18 @@
 #include "engine/os/files.h"
 
 namespace lumbrel::baker {
+namespace {
+
+// A picture for each drawing, in the folder of the same name.
+void BakePictures(const Folders& folders, const char* folder) {
+    for (const auto& file : Files::List(folders.content / folder, ".svg")) {
+        Picture picture = RenderSvgFile(file);
+        BleedColors(picture);
+        WritePng(picture, folders.assets / folder / file.filename().replace_extension(".png"));
+    }
+}
+
+}  // namespace
 
 void BakeSprites(const Folders& folders) {
     for (const auto& atlas : Files::List(folders.content / "sprites", "")) {
@@ -19,11 +31,11 @@ void BakeSprites(const Folders& folders) {
 }
 
 void BakeDrawables(const Folders& folders) {
-    for (const auto& file : Files::List(folders.content / "drawable", ".svg")) {
-        Picture picture = RenderSvgFile(file);
-        BleedColors(picture);
-        WritePng(picture, folders.assets / "drawable" / file.filename().replace_extension(".png"));
-    }
+    BakePictures(folders, "drawable");
+}
+
+void BakeBoard(const Folders& folders) {
+    BakePictures(folders, "board");
 }
 
 }  // namespace lumbrel::baker

@@ -18,11 +18,8 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {"sprites", BakeSprites},
-    {"drawables", BakeDrawables},
-    {"background", BakeBackground},
-    {"sounds", BakeSounds},
-    {"strips", BakeStrips},
+    {"sprites", BakeSprites},       {"drawables", BakeDrawables}, {"board", BakeBoard},
+    {"background", BakeBackground}, {"sounds", BakeSounds},       {"strips", BakeStrips},
     {"skin-icons", BakeSkinIcons},
 };
 

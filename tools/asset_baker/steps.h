@@ -17,6 +17,9 @@ void BakeSprites(const Folders& folders);
 // Every drawing in content/drawable becomes a picture of the same size in assets/drawable.
 void BakeDrawables(const Folders& folders);
 
+// Likewise content/board, the tiles and the crystals' sparks, into assets/board.
+void BakeBoard(const Folders& folders);
+
 // The drawings of content/background become the glow and the atlas of particles in assets/visuals.
 void BakeBackground(const Folders& folders);
 

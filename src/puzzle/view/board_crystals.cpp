@@ -20,6 +20,7 @@ void CrystalMaterials::UpdateColors(const VisualSetSO& visualSet, float opacity)
     const Color glowColor = visualSet.data.crystalsGlowColor;
     glow->setColor(glowColor.WithAlpha(glowColor.a * opacity));
     blink->setColor(kWhite.WithAlpha(opacity));
+    shard->setColor(visualSet.data.crystalsColor);
 }
 
 void BoardCrystals::Init() {

@@ -20,6 +20,7 @@ struct CrystalMaterials {
     std::shared_ptr<Material> crystal;
     std::shared_ptr<Material> glow;
     std::shared_ptr<Material> blink;
+    std::shared_ptr<Material> shard;  // of the flying particles
 
     void UpdateColors(const VisualSetSO& visualSet, float opacity) const;
 };

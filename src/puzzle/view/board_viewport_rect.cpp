@@ -2,7 +2,6 @@
 
 #include "engine/os/screen.h"
 #include "engine/render/camera.h"
-#include "puzzle/view/board_view.h"
 #include "puzzle/view/border.h"
 #include "puzzle/view/tower_view.h"
 
@@ -10,17 +9,18 @@ namespace lumbrel {
 
 Rect BoardViewportRect::rect() const {
     Rect bounds = tilesRect();
-    for (const auto& tower : board_.towers) {
-        bounds = bounds.Including(mainCamera_.WorldToViewportPoint(tower->topFaceWorldPosition()));
+    for (const SceneObject* tower : towersContainer_.children()) {
+        bounds = bounds.Including(
+            mainCamera_.WorldToViewportPoint(tower->Get<TowerView>()->topFaceWorldPosition()));
     }
     return bounds;
 }
 
 Rect BoardViewportRect::tilesRect() const {
-    const std::span<const Vec3> outline = board_.border.allPoints();
+    const std::span<const Vec3> outline = border_.allPoints();
     if (outline.empty()) return {};
 
-    const Mat4 toClip = mainCamera_.worldToClip() * board_.border.object().localToWorld();
+    const Mat4 toClip = mainCamera_.worldToClip() * border_.object().localToWorld();
     const auto inViewport = [&toClip](Vec3 point) { return Vec2(toClip * Vec4(point, 1)) * 0.5f + 0.5f; };
     Rect bounds{inViewport(outline.front()), inViewport(outline.front())};
     for (const Vec3 point : outline) bounds = bounds.Including(inViewport(point));

@@ -7,13 +7,13 @@
 
 namespace lumbrel {
 
-class BoardView;
+class Border;
 class Camera;
 
 class BoardViewportRect final : public Component {
 public:
-    BoardViewportRect(const Camera& mainCamera, const BoardView& board)
-        : mainCamera_(mainCamera), board_(board) {}
+    BoardViewportRect(const Camera& mainCamera, const Border& border, const SceneObject& towersContainer)
+        : mainCamera_(mainCamera), border_(border), towersContainer_(towersContainer) {}
 
     // Round the outline and the towers' tops.
     Rect rect() const;
@@ -24,7 +24,8 @@ public:
 
 private:
     const Camera& mainCamera_;
-    const BoardView& board_;
+    const Border& border_;
+    const SceneObject& towersContainer_;
 };
 
 }  // namespace lumbrel
