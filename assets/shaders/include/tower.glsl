@@ -31,9 +31,9 @@ const float kLeastLight = 0.2;
 // their red and turn to amber, where plain darkening would give olive.
 vec3 Shaded(vec3 color, vec4 emission, vec4 light, float lit, float gloss) {
     vec3 shade = max(1.0 - emission.rgb - (light.rgb + kLeastLight) * lit, 0.0);
-    vec3 weakness = 1.0 - color / max(max(color.r, color.g), max(color.b, 0.01));
+    vec3 weakness = max(1.0 - color / max(max(color.r, color.g), max(color.b, 0.01)), 0.0);
     float yellowness = max(min(color.r, color.g) - color.b, 0.0);
-    vec3 share = 0.85 + 1.1 * weakness - yellowness * vec3(0.9, 0.4, 0.0);
+    vec3 share = 0.72 + 1.25 * sqrt(weakness) - yellowness * vec3(0.7, 0.55, 0.0);
     return mix(color * max(1.0 - shade * share, 0.0), vec3(1.0), gloss);
 }
 

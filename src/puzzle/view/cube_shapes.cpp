@@ -83,10 +83,15 @@ Line Straight(float edgeRadius, int steps = 2) {
 }
 
 Line Chamfered(float width) {
+    const Vec2 sole{0.5f - kEdge / 2, -0.5f};
     const Vec2 slope = Heading(45);
-    return {{{0.5f - kEdge / 2, -0.5f}, {0, -1}}, {{0.5f, kEdge / 2 - 0.5f}, {1, 0}},
-            {{0.5f, 0.5f - width}, {1, 0}},       {{0.5f, 0.5f - width}, slope},
-            {{0.5f - width, 0.5f}, slope},        {{0.5f - width, 0.5f}, {0, 1}}};
+    return {{sole, {0, -1}},
+            {sole, Heading(-60)},
+            {{0.5f, kEdge / 2 - 0.5f}, {1, 0}},
+            {{0.5f, 0.5f - width}, {1, 0}},
+            {{0.5f, 0.5f - width}, slope},
+            {{0.5f - width, 0.5f}, slope},
+            {{0.5f - width, 0.5f}, {0, 1}}};
 }
 
 Line Tapered() {
@@ -190,7 +195,8 @@ void AddCube(CubeShapeBuilder& shape, const Line& opening = {}, const Line& othe
 
 // Half-way through the cube, where it meets the one from the far side.
 Line Bore() {
-    constexpr float kRadius = 0.26f, kLip = 0.04f;
+    // At this radius the wall leans only along the bore, so each half takes the face at its own end.
+    constexpr float kRadius = 0.25f, kLip = 0.04f;
     return Join({Arc({kRadius + kLip, 0.5f - kLip}, kLip, 90, 180, 1), {{{kRadius, 0}, {-1, 0}}}});
 }
 
