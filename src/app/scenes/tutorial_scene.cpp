@@ -10,7 +10,7 @@
 #include "flow/tutorials/tutorial_flow.h"
 #include "flow/tutorials/tutorial_texts.h"
 #include "flow/tutorials/tutorial_tower_laying_animation.h"
-#include "ui/layout/orientation_layout.h"
+#include "ui/layout/scalers.h"
 
 namespace lumbrel {
 namespace {
@@ -18,29 +18,33 @@ namespace {
 // Two lines are read at a time, while two more may still be fading out.
 constexpr int kLines = 4;
 constexpr float kLineSpacing = 52;
+constexpr float kLandscapeTextScale = 1.4f;
 constexpr Vec2 kFingertip{0.36f, 0.94f};
 
 Text& AddLine(RectTransform& block, int index) {
     RectTransform& rect = block.AddRect("Line")
                               .Pin(Anchor::Top, {0, -kLineSpacing * static_cast<float>(index)})
                               .Size(block.width(), 64);
-    Text& text = Kit::ThemedLabel(rect, "", {.forceLeftToRight = true});
+    Text& text = Kit::ThemedLabel(rect, "", {.weight = FontWeight::Medium, .forceLeftToRight = true});
     rect.Add<UILocalizedText>(text);
     rect.Add<UITextHelper>(text, FontSize::TutorialTip);
-    rect.Add<UITextArabicAlign>(text);
     return text;
 }
 
 TutorialTexts& AddTexts(RectTransform& safeArea) {
-    RectTransform& block = safeArea.AddRect("TutorialTexts").Pin(Anchor::Top, {0, -170}).Size(732, 130);
+    RectTransform& block = safeArea.AddRect("TutorialTexts").Pin(Anchor::Top, {0, -156}).Size(764, 130);
+    block.Add<LandscapeScale>(kLandscapeTextScale);
     std::vector<Text*> lines;
     for (int i = 0; i < kLines; ++i) lines.push_back(&AddLine(block, i));
     return block.Add<TutorialTexts>(lines);
 }
 
 GestureHand::Parts AddHand(SceneObject& world, RectTransform& layer, const Camera& camera) {
-    RectTransform& hand = layer.AddRect("Hand").Size(150).Pivot(kFingertip);
-    Kit::Picture(hand, "Hand");
+    RectTransform& hand = layer.AddRect("Hand").Size(0);
+    RectTransform& picture = hand.AddRect("Picture").Size(150);
+    picture.setPivot(kFingertip);
+    picture.Add<LandscapeScale>(Kit::kLandscapeScale);
+    Kit::Picture(picture, "Hand");
 
     TrailRenderer& trail = world.AddChild("HandTrail").Add<TrailRenderer>();
     trail.time = 0.45f;

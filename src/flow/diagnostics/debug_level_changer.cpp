@@ -9,11 +9,13 @@ namespace {
 
 constexpr float kPixelsPerLevel = 10;
 constexpr int kHighestLevel = 10000;
+// Around the rectangle, which may be a mere line.
+constexpr float kReach = 40;
 
 }  // namespace
 
 DebugLevelChanger::DebugLevelChanger() {
-    object().Add<EmptyInteractive>();
+    object().AddRect("Dial").Fill(Margins::All(-kReach)).Add<EmptyInteractive>();
 }
 
 void DebugLevelChanger::OnBeginDrag(const PointerEvent&) {

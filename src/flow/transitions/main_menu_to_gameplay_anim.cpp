@@ -85,6 +85,8 @@ void MainMenuToGameplayAnim::PrepareGameplay() {
     LoadLevel();
     GameplayStateFlow::instance->OnSubLevelBeganPlay();
 
+    // In input mode this turn would pass for the player's own, and end the lesson on turning before it began.
+    BoardRotation::instance->mode = BoardRotation::Mode::Animation;
     BoardRotation::instance->setYAxisAngle(kStartTurn);
     BoardRotation::instance->ResetXAxisAngle();
     parts_.levelStartAnimation.Stop();

@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include "core/global_config.h"
+#include "core/shared_data.h"
+#include "engine/render/quality.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scene.h"
+#include "flow/gameplay/change_mode_board_animation.h"
+#include "flow/gameplay/gameplay_state_flow.h"
+#include "game/game_fixture.h"
+#include "puzzle/logic/board_serialization.h"
+#include "puzzle/view/board_view.h"
+#include "puzzle/view/tower_view.h"
+#include "puzzle/visuals/skin_controller.h"
+#include "ui/ui_controller.h"
+
+namespace lumbrel {
+namespace {
+
+using enum GameMode;
+using State = GameplayStateFlow::State;
+using testing::Contains;
+using testing::ElementsAre;
+
+GameplayStateFlow& Flow() {
+    return *GameplayStateFlow::instance;
+}
+
+class FlowTest : public GameTest {
+protected:
+    // Two towers of two cubes, well apart, each with a free row to its left.
+    void LoadTwoRows() {
+        Board board;
+        board.grid.SetSize(3, 4);
+        for (const int y : {0, 3}) {
+            for (int x = 0; x < 3; ++x) board.grid[{x, y}] = Grid::CellType::NormalTile;
+            board.AddTower({{2, y}, 2, Direction::Left, TowerColorId::Red0});
+        }
+        const ModeProgress position = SharedData::currentLevel;
+        Flow().TestSubLevel({.data = BoardSerialization::Serialize(board)}, position);
+        player().Settle();
+    }
+
+    void SolveAndSettle() {
+        player().Solve();
+        player().Settle();
+    }
+};
+
+TEST(MovesBudget, ShrinksWithTheLevelButAlwaysAllowsAMoveATower) {
+    const struct {
+        int towers, level, moves;
+    } cases[] = {{4, 10, 4},   {5, 29, 6},    {5, 30, 5},    {12, 99, 13}, {10, 150, 10},
+                 {13, 50, 15}, {13, 199, 14}, {13, 200, 13}, {4, 400, 4}};
+    for (const auto& [towers, level, moves] : cases) {
+        EXPECT_EQ(GameplayStateFlow::GetMovesForLevel(towers, level), moves)
+            << towers << " towers on level " << level;
+    }
+}
+
+TEST_F(FlowTest, ANewPlayerGetsThroughEveryModeAndFindsItAllKept) {
+    InAnEarlierRun([&] {
+        Start();
+        ASSERT_EQ(SharedData::currentLevel, (ModeProgress{Tutorial, 1, 0}));
+        FinishLevel();
+        ASSERT_EQ(SharedData::currentLevel, (ModeProgress{Normal, 1, 0}));
+        EXPECT_EQ(SharedData::totalSkips(), 5);
+
+        player().Lay(0, -tower(0).inititalRestDirection);  // off the board
+        player().Settle();
+        EXPECT_EQ(tower(0).state, TowerState::Stand);
+        player().Lay(0, tower(0).inititalRestDirection);
+        player().Tap("UndoButton");
+        EXPECT_EQ(tower(0).state, TowerState::Stand);
+        FinishLevel();
+
+        player().Tap("HintButton");
+        EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Normal, 2, 1}));
+        while (SharedData::currentLevel.levelNum < 5) FinishLevel();
+        ASSERT_TRUE(SharedData::isBonusLevel());
+        FinishLevel();
+        player().Wait(5);  // the crystals fly home
+
+        for (const char* banner : {"Banner.Hard", "Banner.Raise", "Banner.Moves"}) {
+            player().Back();
+            player().Tap("[Button_MainMenu]");
+            player().Tap(banner);
+            FinishLevel();
+        }
+    });
+
+    Start();
+    EXPECT_EQ(UIController::instance->state(), UIController::State::MainMenu);
+    EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Moves, 2, 0}));
+    EXPECT_EQ(SharedData::progress[Normal].levelNum, 6);
+    EXPECT_EQ(SharedData::progress.totalLevelsComplete(), 8);
+    EXPECT_EQ(SharedData::totalSkips(), 4);
+    EXPECT_GT(SharedData::crystalsTotal(), 10);
+}
+
+TEST_F(FlowTest, ATowerThatWinsUnderTheFailPopupCountsWhenPlayGoesOn) {
+    Play({.position = {Moves, 3, 0}});
+    LoadTwoRows();
+    int completions = 0;
+    const Connection counter = Flow().onSubLevelComplete.Connect([&] { ++completions; });
+    Flow().ApplyFail();
+    Flow().AddExtraMoves();
+    ASSERT_EQ(BoardView::instance->towers.size(), 2u) << "neither may restart the level outside the popup";
+
+    SharedData::movesLeft = 1;
+    for (const int index : {0, 1}) {
+        BoardView::instance->towers[index]->restAnimation.currentFallingDirection = Direction::Left;
+        BoardView::instance->towers[index]->restAnimation.RestDown(index == 0 ? 400 : 40);
+    }
+    player().Settle();
+    EXPECT_EQ(Flow().state(), State::FailPopup);
+    EXPECT_TRUE(BoardView::instance->IsWon());
+
+    player().Tap("[Free]");
+    EXPECT_EQ(completions, 1);
+    EXPECT_GT(SharedData::currentLevel, (ModeProgress{Moves, 3, 0}));
+}
+
+TEST_F(FlowTest, LeavingDuringTheFinaleStillCreditsTheLevel) {
+    Play({.position = {Normal, 5, 0}});
+    player().Solve();
+    player().Wait(0.3f);
+    ASSERT_TRUE(Flow().isCompletionPending());
+    EXPECT_FALSE(Flow().TryRestartLevel() || Flow().TryApplyHint() || Flow().TryUndo());
+    driver().Back();
+    player().Wait(0.1f);
+    ASSERT_FALSE(driver().hasQuit());
+
+    Scene::Find("Gameplay")
+        ->Get<ChangeModeBoardAnimation>()
+        ->ChangeGameMode(Hard, BoardPosition::ShowingType::LeftToRight);
+    player().Settle();
+    EXPECT_EQ(SharedData::progress[Normal].levelNum, 6);
+    EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Hard, 1, 0}));
+    FinishLevel();
+    EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Hard, 2, 0}));
+}
+
+TEST_F(FlowTest, TheLastLevelEndsTheMode) {
+    Play({.position = {Raise, 2500, 0}});
+    std::vector<std::string> events;
+    const Connection complete = Flow().onLevelComplete.Connect([&] { events.push_back("complete"); });
+    const Connection last = Flow().onLastLevelComplete.Connect([&] { events.push_back("last"); });
+    const Connection begin = Flow().onLevelBegin.Connect([&] { events.push_back("begin"); });
+    SolveAndSettle();
+    EXPECT_THAT(events, ElementsAre("complete", "last"));
+    EXPECT_EQ(popupName(), "LastLevel");
+    EXPECT_EQ(SharedData::progress[Raise].levelNum, 2501);
+
+    player().Tap("[Button_Continue]");
+    player().Tap("Banner.Normal");
+    FinishLevel();
+    EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Normal, 2, 0}));
+}
+
+TEST_F(FlowTest, AnEmptyModeLeavesTheBoardInPlay) {
+    Play({.position = {Hard, 3, 0}});
+    player().Lay(0, tower(0).inititalRestDirection);
+    player().Settle();
+
+    Flow().ChangeGameMode(Daily, true);
+    EXPECT_THAT(driver().TakeErrors(), ElementsAre("Mode is empty: Daily"));
+    EXPECT_EQ(Flow().state(), State::Playing);
+    EXPECT_EQ(tower(0).state, TowerState::Rest);
+}
+
+TEST_F(FlowTest, AScenarioCyclesThroughItsEntries) {
+    Play();
+    Flow().ApplyScenario({{Normal, 7, 0, SkinId::Wood}, {Hard, 4, 0}, {Normal, 1, 0, SkinId::Plaid}});
+    player().Settle();
+    EXPECT_EQ(SkinController::instance->currentSkin().id, SkinId::Wood);
+
+    for (const ModeProgress next : {ModeProgress{Hard, 4, 0}, {Normal, 1, 0}, {Normal, 7, 0}}) {
+        SolveAndSettle();
+        EXPECT_EQ(SharedData::currentLevel, next);
+    }
+}
+
+TEST_F(FlowTest, ATransitionUndoneBeforeItsTurnNeverPlays) {
+    Play();
+    UIController& ui = *UIController::instance;
+    player().Tap("SkinsButton");
+    ui.HideSkinsShop();
+    ui.ShowSkinsShop(true);
+    ui.HideSkinsShop();
+    player().Settle();
+    EXPECT_TRUE(ui.atPlainGameplay());
+    EXPECT_THAT(buttonNames(), Contains("GameMenuButton"));
+}
+
+TEST_F(FlowTest, ThreeSlowWindowsInARowLowerTheQuality) {
+    Play();
+    const auto playWindows = [&](std::initializer_list<float> frameRates) {
+        for (const float rate : frameRates) Player(driver(), rate).Wait(8.05f);
+        return Quality::level();
+    };
+    EXPECT_EQ(playWindows({40, 40, 60, 40}), Quality::kBest);
+    EXPECT_EQ(playWindows({40, 40}), Quality::kBest - 1);
+}
+
+TEST_F(FlowTest, TheDebugSettingsAddADialAndHideTheHint) {
+    GlobalConfig::DebugHotKeys = GlobalConfig::DebugNoHintButton = true;
+    Play({.position = {Normal, 11, 0}});
+    EXPECT_THAT(buttonNames(), testing::Not(Contains("HintButton")));
+
+    const Vec2 bar = FlipY(Scene::Find("LevelsBar")->asRect()->worldRect().center());
+    player().Drag(bar, bar - Vec2(205, 0));
+    player().Settle();
+    EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Normal, 31, 0}));
+}
+
+}  // namespace
+}  // namespace lumbrel

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "core/shared_data.h"
+#include "core/text/locale.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "game/game_fixture.h"
+
+namespace lumbrel {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+class TutorialTest : public GameTest {
+protected:
+    // Waits out the longest delay of a line first.
+    void ExpectLines(std::initializer_list<const char*> keys) {
+        player().Wait(5);
+        std::vector<std::string> shown = labelTexts(), expected;
+        std::erase_if(shown, [](const std::string& text) { return !text.starts_with("- "); });
+        for (const char* key : keys) expected.push_back("- " + Locale::GetString(key));
+        EXPECT_THAT(shown, UnorderedElementsAreArray(expected));
+    }
+
+    // Over a whole cycle of a gesture, after any fade-out.
+    bool HandAppears() {
+        player().Wait(0.3f);
+        bool isSeen = false;
+        for (int frame = 0; frame < 150; ++frame) {
+            driver().Step();
+            Scene::Find("MainCanvas")->ForEachInTree<CanvasGroup>([&](const CanvasGroup& group) {
+                isSeen |= group.object().name == "Hand" && group.isRunning() && group.alpha > 0.5f;
+            });
+        }
+        return isSeen;
+    }
+
+    void ChooseInGameMenu(const char* button) {
+        player().Back();
+        player().Tap(button);
+    }
+};
+
+TEST_F(TutorialTest, EachBoardHasItsLinesAndItsHand) {
+    Start();
+    ExpectLines({"Tutorial_A11", "Tutorial_A12"});
+    EXPECT_TRUE(HandAppears());
+    driver().Down(0, {400, 1300});
+    EXPECT_FALSE(HandAppears());
+    driver().Up(0, {400, 1300});
+
+    player().Solve();
+    ExpectLines({"Tutorial_A21", "Tutorial_A22"});
+    EXPECT_TRUE(HandAppears());
+
+    player().Solve();
+    ExpectLines({"Tutorial_A31", "Tutorial_A32"});
+    EXPECT_FALSE(HandAppears());
+
+    player().Solve();
+    ExpectLines({"Tutorial_A41", "Tutorial_A42"});
+    EXPECT_TRUE(HandAppears());
+    const int red = tower(0).colorId == TowerColorId::Red0 ? 0 : 1;
+    EXPECT_EQ(tower(red).state, TowerState::Rest);
+    player().Raise(red);
+    ExpectLines({"Tutorial_A43"});
+    EXPECT_FALSE(HandAppears());
+
+    // Two of this board's lines are hidden already when the restart hides them again.
+    ChooseInGameMenu("[Button_Restart]");
+    ExpectLines({"Tutorial_A11", "Tutorial_A12"});
+    ChooseInGameMenu("[Button_MainMenu]");
+    player().Tap("Banner.Normal");
+    ExpectLines({});
+    EXPECT_FALSE(HandAppears());
+}
+
+TEST_F(TutorialTest, TheRaiseTutorialsHandLeavesWithIt) {
+    Play({.position = {GameMode::Raise, 9, 0}});
+    ChooseInGameMenu("[Button_HowToPlay]");
+    EXPECT_EQ(SharedData::currentLevel.gameMode, GameMode::TutorialRaise);
+    EXPECT_TRUE(HandAppears());
+
+    FinishLevel();
+    EXPECT_EQ(SharedData::currentLevel, (ModeProgress{GameMode::Raise, 9, 0}));
+    EXPECT_FALSE(HandAppears());
+}
+
+TEST_F(TutorialTest, TheSwipeIsShownUntilTheBoardIsTurned) {
+    Play({.position = {GameMode::Normal, 2, 0}, .knowsTheGame = false});
+    EXPECT_FALSE(HandAppears());
+    player().Solve();
+    player().Settle();
+    EXPECT_TRUE(HandAppears());
+    player().TurnBoard();
+    EXPECT_FALSE(HandAppears());
+}
+
+}  // namespace
+}  // namespace lumbrel
