@@ -1,0 +1,15 @@
+// Linked into every program of a sanitized build, so that the leak check reports our leaks and no others.
+
+// Graphics and sound drivers stay loaded. Once unloaded, all that their own variables hold would look lost.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+// System libraries that lose memory by themselves.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
