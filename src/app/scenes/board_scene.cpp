@@ -29,7 +29,7 @@ namespace {
 // With the board's top tilt, the view is all but straight down.
 constexpr float kCameraPitch = 35;
 constexpr float kCameraDistance = 30;
-constexpr CameraFitter::Settings kViewSize{.minSceneWidth = 8.58f, .landscapeCameraSize = 5};
+constexpr CameraFitter::Settings kViewSize{.minSceneWidth = 7.4f, .landscapeCameraSize = 4.6f};
 // Tops bright, left faces lit, right faces in the shade.
 constexpr Vec3 kLightAngles{60, 52, 0};
 // Cells under the board.
