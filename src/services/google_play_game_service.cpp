@@ -10,6 +10,7 @@
 #include "services/events_controller.h"
 #include "services/when_ready.h"
 #include "ui/popups/popup_type.h"
+#include "ui/popups/popups_controller.h"
 #include "ui/ui_controller.h"
 
 namespace lumbrel {
@@ -40,20 +41,23 @@ void Report(const GameServicesSdk& sdk, std::string_view kind, Id id, const Send
     });
 }
 
-bool IsBetterProgressKnown() {
+bool IsBetterProgressKnown(const UIController& ui) {
     const ModeProgress current = SharedData::currentLevel;
-    const UIController* const ui = UIController::instance;
-    if (ui && ui->state() == UIController::State::Gameplay && !SharedData::isTutorial()) {
+    if (ui.state() == UIController::State::Gameplay && !SharedData::isTutorial()) {
         return current.levelNum < SharedData::progress[current.gameMode].levelNum;
     }
-    return ui && current.gameMode == GameMode::Tutorial && SharedData::progress[GameMode::Normal].levelNum >= 2;
+    return current.gameMode == GameMode::Tutorial && SharedData::progress[GameMode::Normal].levelNum >= 2;
+}
+
+void OfferBetterProgress() {
+    UIController& ui = *UIController::instance;
+    // Every return to the foreground reads the cloud copy, also while the offer stands.
+    const bool isOffered = ui.atPopup() && ui.popupsController().popupType() == PopupType::BetterProgress;
+    if (!isOffered && IsBetterProgressKnown(ui)) ui.ShowPopup(PopupType::BetterProgress);
 }
 
 void OnGameStateLoaded() {
-    WhenReady([] { return SharedData::isGameLoaded; },
-              [] {
-                  if (IsBetterProgressKnown()) UIController::instance->ShowPopup(PopupType::BetterProgress);
-              });
+    WhenReady([] { return SharedData::isGameLoaded; }, OfferBetterProgress);
 }
 
 }  // namespace

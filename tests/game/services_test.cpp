@@ -1,0 +1,209 @@
+// The services as a player meets them, over the local stand-ins.
+
+#include "core/local_save.h"
+#include "engine/os/json.h"
+#include "engine/sdk/local/local_sdks.h"
+#include "game/game_fixture.h"
+
+#include <sstream>
+
+namespace lumbrel {
+namespace {
+
+using enum GameMode;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::Pair;
+
+class Services : public GameTest {
+protected:
+    static std::filesystem::path DataPath(std::string_view name) { return Files::dataFolder() / name; }
+    static const LocalGameServices::Profile& profile() { return LocalSdks::shared().gameServices.profile(); }
+
+    void TapThrough(std::initializer_list<std::string_view> buttons) {
+        for (const std::string_view button : buttons) player().Tap(button);
+    }
+
+    // Leaves a cloud copy at the level after this one, and a device that has never seen the game.
+    void PlayOnAnotherDevice(int level) {
+        InAnEarlierRun([&] {
+            Play({.position = {Normal, level, 0}});
+            FinishLevel();
+        });
+        std::filesystem::remove(DataPath("preferences.json"));
+    }
+
+    static void StoreRegion(int state) {
+        Preferences::SetInt("EEA", state);
+        Preferences::Flush();
+    }
+
+    // "name key=value", or "end name".
+    static std::vector<std::string> AnalyticsEvents() {
+        std::vector<std::string> events;
+        std::istringstream lines(Files::ReadText(DataPath("analytics.log")));
+        for (std::string line; std::getline(lines, line);) {
+            const Json entry = Json::Parse(line);
+            std::string& event = events.emplace_back(entry.Find("end") ? "end " + entry["end"].text() : entry["event"].text());
+            if (entry.Find("end")) continue;
+            for (const auto& [key, value] : entry["parameters"].members()) event += " " + key + "=" + value.text();
+        }
+        return events;
+    }
+};
+
+TEST_F(Services, WithoutCreditsOnlyAVideoWatchedToTheEndEarnsAHint) {
+    Play({.position = {Raise, 3, 0}, .hints = 0});
+    player().Tap("HintButton");
+    EXPECT_THAT(buttonNames(), ElementsAre("[Button_Close]"));
+    player().Wait(3.5f);
+    player().Back();
+    player().Wait(1);
+    EXPECT_EQ(SharedData::currentLevel.levelNum, 3);
+    EXPECT_EQ(tower(0).state, TowerState::Rest);
+
+    player().Tap("HintButton");
+    EXPECT_THAT(labelTexts(), Contains("Hint in 5 s"));
+    player().WaitUntil("the hint has solved the level", [] { return SharedData::currentLevel.levelNum == 4; });
+    EXPECT_EQ(SharedData::totalSkips(), 0);
+    EXPECT_THAT(profile().events, Contains(Pair("skip_level", 1)));
+}
+
+TEST_F(Services, AVideoThatCannotBeShownSaysWhy) {
+    LocalSdks::shared().ads.outcomes.load = Outcome::NeverAnswer;
+    Play({.hints = 0});
+    player().Tap("HintButton");
+    EXPECT_EQ(popupName(), "VideoNotReady");
+    player().Back();
+    driver().SetNetwork(false);
+    player().Tap("HintButton");
+    EXPECT_EQ(popupName(), "NoInternet");
+}
+
+TEST_F(Services, WhatIsEarnedIsAnnouncedAndShownOnTheProfileScreens) {
+    Play({.position = {Raise, 1, 0}});
+    FinishLevel();
+    player().WaitUntil("the notice shows", [] { return std::ranges::count(labelTexts(), "Solve a level in Raise mode") > 0; });
+    EXPECT_THAT(profile().events, IsSupersetOf({Pair("opposite_mode_selected", 1), Pair("level_complete_opposite", 1)}));
+
+    TapThrough({"GameMenuButton", "[Button_GooglePlay]", "[Button_Achievements]"});
+    EXPECT_THAT(labelTexts(), IsSupersetOf({"Earned: 1 of 52", "Solve a level in Raise mode", "Solve 2 levels", "50%"}));
+    player().Back();
+    player().Tap("[Button_Leaderboards]");
+    EXPECT_THAT(labelTexts(), IsSupersetOf({"Levels solved", "1"}));
+    player().Back();
+    EXPECT_EQ(popupName(), "GooglePlayGames");
+}
+
+TEST_F(Services, ProgressMadeWhileSignedOutIsReportedAtTheNextSignIn) {
+    LocalSdks::shared().gameServices.outcomes.signIn = Outcome::Cancel;
+    Play({.position = {Hard, 231, 0}});
+    driver().Background();
+    driver().Foreground();
+    EXPECT_THAT(profile().achievements, IsEmpty());
+
+    LocalSdks::shared().gameServices.outcomes = {};
+    TapThrough({"GameMenuButton", "[Button_GooglePlay]"});
+    driver().Background();
+    EXPECT_THAT(profile().achievements, IsSupersetOf({Pair("ach_complete_levels_total_222", 100), Pair("ach_complete_levels_total_888", 25), Pair("ach_find_106_cup", 100)}));
+    EXPECT_THAT(profile().bestScores, IsSupersetOf({Pair("lb_levels_progress", 230), Pair("lb_level_progress_mode_hard", 230)}));
+}
+
+TEST_F(Services, ABetterCloudCopyIsMergedAndOfferedOnceTheGameHasLoaded) {
+    PlayOnAnotherDevice(2);
+    Start();
+    EXPECT_EQ(popupName(), "BetterProgress");
+    driver().Background();
+    driver().Foreground();
+    player().Settle();
+
+    player().Tap("[Button_Continue]");
+    EXPECT_EQ(popupName(), "");
+    EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Normal, 3, 0}));
+}
+
+TEST_F(Services, ClearedProgressIsStillClearAtTheNextStart) {
+    InAnEarlierRun([&] {
+        Play({.position = {Normal, 2, 0}});
+        FinishLevel();
+        EXPECT_THAT(profile().savedGames, Not(IsEmpty()));
+        TapThrough({"GameMenuButton", "[Button_Options]", "[Button_More]", "[Button_ClearProgress]", "[Button_Yes]"});
+        EXPECT_TRUE(driver().hasQuit());
+    });
+    Start();
+    EXPECT_TRUE(LocalSave::firstLaunch);
+    EXPECT_EQ(popupName(), "");
+    EXPECT_EQ(SharedData::currentLevel.gameMode, Tutorial);
+    EXPECT_EQ(SharedData::progress.totalLevelsComplete(), 0);
+}
+
+TEST_F(Services, WithConsentAPlayedLevelIsReportedInOrder) {
+    SavedGame{.position = {Raise, 3, 0}}.Write();
+    StoreRegion(2);
+    Start();
+    player().Tap("Banner.Raise");
+    TapThrough({"UndoButton"});
+    player().TurnBoard();
+    FinishLevel();
+    TapThrough({"GameMenuButton", "[Button_Options]", "[Button_Sounds]", "[Button_Back]", "[Button_MainMenu]"});
+    driver().Background();
+    driver().Foreground();
+
+    EXPECT_THAT(AnalyticsEvents(), testing::ElementsAreArray({
+        "Device Data Textures Scale=1 Device Locale=en_US",
+        "[Raise] Level Reached Level=3",
+        "[Raise] Sublevel Reached Level.Sublevel=3.0",
+        "SubLevelTime Mode.Level.Sublevel=Raise.3.0",
+        "[Raise] Level Complete Level=3",
+        "[Raise] Sublevel Complete Level.Sublevel=3.0",
+        "[Raise] Complete in Default View Level.Sublevel=3.0",
+        "[Raise] Scene Rotated Level.Sublevel=3.0",
+        "[Raise] Undo Button Clicked Level.Sublevel=3.0",
+        "end SubLevelTime",
+        "[Raise] Level Reached Level=4",
+        "[Raise] Sublevel Reached Level.Sublevel=4.0",
+        "SubLevelTime Mode.Level.Sublevel=Raise.4.0",
+        "Sound Off Mode.Level=Raise.4",
+        "end SubLevelTime",
+        "Open Main Menu Mode.Level=Raise.4",
+        "App Opened NotificationId=NotFromNotification",
+    }));
+    EXPECT_TRUE(exists(DataPath("crash.log")));
+}
+
+TEST_F(Services, WithoutConsentNothingIsRecorded) {
+    SavedGame{.position = {Raise, 3, 0}}.Write();
+    StoreRegion(1);
+    Start();
+    TapThrough({"Banner.Raise", "HintButton"});
+    driver().Background();
+    driver().Foreground();
+    EXPECT_FALSE(exists(DataPath("analytics.log")) || exists(DataPath("crash.log")));
+}
+
+TEST_F(Services, ARatingIsAskedForAfterABonusLevel) {
+    options.servicesFile = DataPath("services.json");
+    Files::Write(options.servicesFile, R"({"rateUsUrl": "https://store.example/lumbrel"})");
+    Play({.position = {Normal, 10, 0}});
+    FinishLevel();
+    EXPECT_EQ(popupName(), "RateUs");
+    player().Tap("[Button_RateNow]");
+    EXPECT_THAT(driver().openedUrls(), ElementsAre("https://store.example/lumbrel"));
+    EXPECT_TRUE(LocalSave::GetBool("RateUsDone", false));
+}
+
+TEST_F(Services, WithoutALinkThePrivacyButtonShowsTheShippedPage) {
+    Play();
+    TapThrough({"GameMenuButton", "[Button_Options]", "[Button_More]", "[Button_Privacy]"});
+    EXPECT_THAT(labelTexts(), Contains(testing::StartsWith("Lumbrel keeps your progress")));
+    EXPECT_THAT(buttonNames(), ElementsAre("[Button_Back]"));
+    player().Back();
+    EXPECT_EQ(popupName(), "MoreOptions");
+    EXPECT_THAT(driver().openedUrls(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace lumbrel
