@@ -1,11 +1,12 @@
 // The services as a player meets them, over the local stand-ins.
 
+#include <sstream>
+
 #include "core/local_save.h"
 #include "engine/os/json.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "game/game_fixture.h"
-
-#include <sstream>
+#include "services/analytics_consent.h"
 
 namespace lumbrel {
 namespace {
@@ -36,9 +37,9 @@ protected:
         std::filesystem::remove(DataPath("preferences.json"));
     }
 
-    static void StoreRegion(int state) {
-        Preferences::SetInt("EEA", state);
-        Preferences::Flush();
+    // As the consent host answered at an earlier start.
+    static void StoreRegion(EUChecker::EEAState state) {
+        Preferences::SetInt("EEA", static_cast<int>(state));
     }
 
     // "name key=value", or "end name".
@@ -47,9 +48,11 @@ protected:
         std::istringstream lines(Files::ReadText(DataPath("analytics.log")));
         for (std::string line; std::getline(lines, line);) {
             const Json entry = Json::Parse(line);
-            std::string& event = events.emplace_back(entry.Find("end") ? "end " + entry["end"].text() : entry["event"].text());
+            std::string& event =
+                events.emplace_back(entry.Find("end") ? "end " + entry["end"].text() : entry["event"].text());
             if (entry.Find("end")) continue;
-            for (const auto& [key, value] : entry["parameters"].members()) event += " " + key + "=" + value.text();
+            for (const auto& [key, value] : entry["parameters"].members())
+                event += " " + key + "=" + value.text();
         }
         return events;
     }
@@ -67,7 +70,8 @@ TEST_F(Services, WithoutCreditsOnlyAVideoWatchedToTheEndEarnsAHint) {
 
     player().Tap("HintButton");
     EXPECT_THAT(labelTexts(), Contains("Hint in 5 s"));
-    player().WaitUntil("the hint has solved the level", [] { return SharedData::currentLevel.levelNum == 4; });
+    player().WaitUntil("the hint has solved the level",
+                       [] { return SharedData::currentLevel.levelNum == 4; });
     EXPECT_EQ(SharedData::totalSkips(), 0);
     EXPECT_THAT(profile().events, Contains(Pair("skip_level", 1)));
 }
@@ -86,11 +90,14 @@ TEST_F(Services, AVideoThatCannotBeShownSaysWhy) {
 TEST_F(Services, WhatIsEarnedIsAnnouncedAndShownOnTheProfileScreens) {
     Play({.position = {Raise, 1, 0}});
     FinishLevel();
-    player().WaitUntil("the notice shows", [] { return std::ranges::count(labelTexts(), "Solve a level in Raise mode") > 0; });
-    EXPECT_THAT(profile().events, IsSupersetOf({Pair("opposite_mode_selected", 1), Pair("level_complete_opposite", 1)}));
+    player().WaitUntil("the notice shows",
+                       [] { return std::ranges::count(labelTexts(), "Solve a level in Raise mode") > 0; });
+    EXPECT_THAT(profile().events,
+                IsSupersetOf({Pair("opposite_mode_selected", 1), Pair("level_complete_opposite", 1)}));
 
     TapThrough({"GameMenuButton", "[Button_GooglePlay]", "[Button_Achievements]"});
-    EXPECT_THAT(labelTexts(), IsSupersetOf({"Earned: 1 of 52", "Solve a level in Raise mode", "Solve 2 levels", "50%"}));
+    EXPECT_THAT(labelTexts(),
+                IsSupersetOf({"Earned: 1 of 52", "Solve a level in Raise mode", "Solve 2 levels", "50%"}));
     player().Back();
     player().Tap("[Button_Leaderboards]");
     EXPECT_THAT(labelTexts(), IsSupersetOf({"Levels solved", "1"}));
@@ -108,8 +115,11 @@ TEST_F(Services, ProgressMadeWhileSignedOutIsReportedAtTheNextSignIn) {
     LocalSdks::shared().gameServices.outcomes = {};
     TapThrough({"GameMenuButton", "[Button_GooglePlay]"});
     driver().Background();
-    EXPECT_THAT(profile().achievements, IsSupersetOf({Pair("ach_complete_levels_total_222", 100), Pair("ach_complete_levels_total_888", 25), Pair("ach_find_106_cup", 100)}));
-    EXPECT_THAT(profile().bestScores, IsSupersetOf({Pair("lb_levels_progress", 230), Pair("lb_level_progress_mode_hard", 230)}));
+    EXPECT_THAT(profile().achievements,
+                IsSupersetOf({Pair("ach_complete_levels_total_222", 100),
+                              Pair("ach_complete_levels_total_888", 25), Pair("ach_find_106_cup", 100)}));
+    EXPECT_THAT(profile().bestScores,
+                IsSupersetOf({Pair("lb_levels_progress", 230), Pair("lb_level_progress_mode_hard", 230)}));
 }
 
 TEST_F(Services, ABetterCloudCopyIsMergedAndOfferedOnceTheGameHasLoaded) {
@@ -130,7 +140,8 @@ TEST_F(Services, ClearedProgressIsStillClearAtTheNextStart) {
         Play({.position = {Normal, 2, 0}});
         FinishLevel();
         EXPECT_THAT(profile().savedGames, Not(IsEmpty()));
-        TapThrough({"GameMenuButton", "[Button_Options]", "[Button_More]", "[Button_ClearProgress]", "[Button_Yes]"});
+        TapThrough({"GameMenuButton", "[Button_Options]", "[Button_More]", "[Button_ClearProgress]",
+                    "[Button_Yes]"});
         EXPECT_TRUE(driver().hasQuit());
     });
     Start();
@@ -141,44 +152,43 @@ TEST_F(Services, ClearedProgressIsStillClearAtTheNextStart) {
 }
 
 TEST_F(Services, WithConsentAPlayedLevelIsReportedInOrder) {
-    SavedGame{.position = {Raise, 3, 0}}.Write();
-    StoreRegion(2);
-    Start();
-    player().Tap("Banner.Raise");
-    TapThrough({"UndoButton"});
+    StoreRegion(EUChecker::EEAState::NotEEA);
+    Play({.position = {Raise, 3, 0}});
+    player().Raise(static_cast<int>(Probe::Towers().size()) - 1);
+    player().Tap("UndoButton");
     player().TurnBoard();
     FinishLevel();
-    TapThrough({"GameMenuButton", "[Button_Options]", "[Button_Sounds]", "[Button_Back]", "[Button_MainMenu]"});
+    TapThrough(
+        {"GameMenuButton", "[Button_Options]", "[Button_Sounds]", "[Button_Back]", "[Button_MainMenu]"});
     driver().Background();
     driver().Foreground();
 
     EXPECT_THAT(AnalyticsEvents(), testing::ElementsAreArray({
-        "Device Data Textures Scale=1 Device Locale=en_US",
-        "[Raise] Level Reached Level=3",
-        "[Raise] Sublevel Reached Level.Sublevel=3.0",
-        "SubLevelTime Mode.Level.Sublevel=Raise.3.0",
-        "[Raise] Level Complete Level=3",
-        "[Raise] Sublevel Complete Level.Sublevel=3.0",
-        "[Raise] Complete in Default View Level.Sublevel=3.0",
-        "[Raise] Scene Rotated Level.Sublevel=3.0",
-        "[Raise] Undo Button Clicked Level.Sublevel=3.0",
-        "end SubLevelTime",
-        "[Raise] Level Reached Level=4",
-        "[Raise] Sublevel Reached Level.Sublevel=4.0",
-        "SubLevelTime Mode.Level.Sublevel=Raise.4.0",
-        "Sound Off Mode.Level=Raise.4",
-        "end SubLevelTime",
-        "Open Main Menu Mode.Level=Raise.4",
-        "App Opened NotificationId=NotFromNotification",
-    }));
+                                       "Device Data Textures Scale=1 Device Locale=en_US",
+                                       "[Raise] Level Reached Level=3",
+                                       "[Raise] Sublevel Reached Level.Sublevel=3.0",
+                                       "SubLevelTime Mode.Level.Sublevel=Raise.3.0",
+                                       "[Raise] Level Complete Level=3",
+                                       "[Raise] Sublevel Complete Level.Sublevel=3.0",
+                                       "[Raise] Complete in Default View Level.Sublevel=3.0",
+                                       "[Raise] Scene Rotated Level.Sublevel=3.0",
+                                       "[Raise] Undo Button Clicked Level.Sublevel=3.0",
+                                       "end SubLevelTime",
+                                       "[Raise] Level Reached Level=4",
+                                       "[Raise] Sublevel Reached Level.Sublevel=4.0",
+                                       "SubLevelTime Mode.Level.Sublevel=Raise.4.0",
+                                       "Sound Off Mode.Level=Raise.4",
+                                       "end SubLevelTime",
+                                       "Open Main Menu Mode.Level=Raise.4",
+                                       "App Opened NotificationId=NotFromNotification",
+                                   }));
     EXPECT_TRUE(exists(DataPath("crash.log")));
 }
 
 TEST_F(Services, WithoutConsentNothingIsRecorded) {
-    SavedGame{.position = {Raise, 3, 0}}.Write();
-    StoreRegion(1);
-    Start();
-    TapThrough({"Banner.Raise", "HintButton"});
+    StoreRegion(EUChecker::EEAState::EEAorUnknown);
+    Play({.position = {Raise, 3, 0}});
+    player().Tap("HintButton");
     driver().Background();
     driver().Foreground();
     EXPECT_FALSE(exists(DataPath("analytics.log")) || exists(DataPath("crash.log")));

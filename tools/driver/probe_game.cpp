@@ -4,6 +4,7 @@
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "flow/gameplay/gameplay_state_flow.h"
+#include "flow/gameplay/level_complete_animation.h"
 #include "puzzle/view/board_view.h"
 #include "puzzle/view/tower_view.h"
 #include "ui/popups/popups_controller.h"
@@ -17,7 +18,9 @@ bool IsBusy() {
     using State = GameplayStateFlow::State;
     const State flow = GameplayStateFlow::instance->state();
     const UIController& ui = *UIController::instance;
-    return ui.isMainAnimationPlaying() || ui.popupsController().atAnimation()
+    // Its last steps run after the flow is playing again.
+    const auto& completion = *GameplayStateFlow::instance->object().Get<LevelCompleteAnimation>();
+    return completion.isPlaying() || ui.isMainAnimationPlaying() || ui.popupsController().atAnimation()
            || (ui.atPlainGameplay() && (flow != State::Playing || !BoardView::instance->areAllTowersIdle()));
 }
 

@@ -1,5 +1,6 @@
 #include "driver/saved_game.h"
 
+#include "core/daily_hints.h"
 #include "core/game_state_serialization.h"
 #include "core/local_save.h"
 #include "core/shared_data.h"
@@ -29,6 +30,7 @@ SavedGame SavedGame::At(std::string_view position) {
 void SavedGame::Write() const {
     SharedData::progress.Set(position);
     SharedData::progress.SetModeReached(position.gameMode);
+    DailyHints::TopUp();  // today's has been had, or the start would change the credits
     SharedData::skipsIncome = hints;
     SharedData::crystalsIncome = crystals;
     SharedData::mainTutorialCompleted = true;
