@@ -109,7 +109,8 @@ MainMenuModeBanner& AddBanner(RectTransform& column, GameMode mode, int index) {
     Text& progress = Kit::Label(labels.AddRect("Progress").Pin(Anchor::BottomLeft).Size(300, 44), "", {});
 
     RectTransform& sign = looks.AddRect("AttentionSign").Span(Anchor::TopRight, Anchor::TopRight);
-    sign.Size(Kit::kSignSize).setAnchoredPosition({-36, -36});
+    sign.Size(Kit::kSignSize).setAnchoredPosition({-22, -22});
+    Kit::Picture(sign.AddRect("Rim").Fill(Margins::All(-4)), "Circle");
     looks.Add<UIAttentionElement>(Kit::AttentionSign(sign),
                                   AttentionController::ElementId::MainMenuModeButton, mode);
 
@@ -135,7 +136,7 @@ ModeList AddModeList(RectTransform& area) {
     RectTransform& content =
         list.AddRect("Column").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top);
     auto& column = content.Add<VerticalLayout>();
-    column.padding = {.left = Kit::kMargin, .right = Kit::kMargin, .top = 4, .bottom = 28};
+    column.padding = {.left = Kit::kMargin, .right = Kit::kMargin, .top = 8, .bottom = 24};
     column.minChildHeight = kLowestBanner;
     column.maxChildHeight = kTallestBanner;
     column.fitHeight = true;

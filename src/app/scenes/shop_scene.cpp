@@ -37,6 +37,8 @@ DefaultButton& Silent(DefaultButton& button) {
 SkinShopItem& AddCell(SceneObject& page) {
     RectTransform& cell = page.AddRect("Skin");
     const auto [button, face] = Kit::Button(cell);
+    // The white keeps dark icons readable in dark themes; the themed frame marks the cell in light ones.
+    Kit::Picture(face.AddRect("Plate").Fill(), "Panel", kWhite.WithAlpha(0.18f)).borderScale = kCellRounding;
     RectTransform& tile = face.AddRect("Tile").Fill();
     tile.Add<CanvasGroup>(0.08f);
     Image& frame = Kit::ThemedPicture(tile, "Panel");
@@ -106,6 +108,7 @@ RectTransform& AddCard(RectTransform& area) {
                  "PanelShadow", kBlack.WithAlpha(0.16f));
     Image& ground = Kit::ThemedPicture(card.AddRect("Ground").Fill(), "Pill", 1, Theme::BackgroundColorA);
     ground.raycastTarget = true;
+    Kit::Picture(card.AddRect("Sheen").Fill(), "Pill", kWhite.WithAlpha(0.06f));
     Kit::ThemedLabel(card.AddRect("Title").Pin(Anchor::Top, {0, -18}).Size(600, 64), "[Shop_Title]",
                      {.size = 40, .weight = FontWeight::Bold});
     return card;

@@ -1,0 +1,199 @@
+// The main menu, the way between it and play, and the skins shop.
+
+#include <fmt/core.h>
+
+#include "core/local_save.h"
+#include "engine/os/screen.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/game_fixture.h"
+#include "ui/shop/skins_button.h"
+#include "ui/ui_controller.h"
+
+namespace lumbrel {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// In screen pixels, from the bottom left.
+Rect PlaceOf(std::string_view name, std::string_view part = {}) {
+    SceneObject* const object = Scene::Find(name);
+    return (part.empty() ? object : object->Find(part))->asRect()->worldRect();
+}
+
+class MenuTest : public GameTest {
+protected:
+    void ReturnToMenu() {
+        player().Tap("GameMenuButton");
+        player().Tap("[Button_MainMenu]");
+    }
+
+    // Every banner's looks lie on it, under one another between the logo and the buttons.
+    static void ExpectMenuAtRest() {
+        float above = PlaceOf("MainMenu", "Logo").min.y;
+        EXPECT_LT(PlaceOf("MainMenu", "Logo").max.y, Screen::height());
+        for (const char* banner : {"Banner.Normal", "Banner.Hard", "Banner.Raise", "Banner.Moves"}) {
+            SCOPED_TRACE(banner);
+            const Rect place = PlaceOf(banner), looks = PlaceOf(banner, "Layout");
+            EXPECT_LT(glm::distance(looks.min, place.min) + glm::distance(looks.max, place.max), 1);
+            EXPECT_LT(place.max.y, above);
+            EXPECT_THAT(buttonNames(), Contains(banner));
+            above = place.min.y;
+        }
+        EXPECT_LT(PlaceOf("OptionsButton").max.y, above);
+        EXPECT_GT(PlaceOf("OptionsButton").min.y, 0);
+    }
+};
+
+TEST_F(MenuTest, EachBannerOpensItsModeAndTheMenuComesBackWholeAtAnySize) {
+    Start(SavedGame{.position = {GameMode::Hard, 12, 0}});
+    EXPECT_THAT(labelTexts(), Contains("12\u2009/\u20091500"));
+    for (const auto& [mode, size] : {std::pair(GameMode::Normal, Vec2i(1472, 828)),
+                                     {GameMode::Hard, {1080, 2340}},
+                                     {GameMode::Raise, {1536, 2048}},
+                                     {GameMode::Moves, {450, 800}}}) {
+        player().Tap(fmt::format("Banner.{}", Name(mode)));
+        EXPECT_EQ(UIController::instance->state(), UIController::State::Gameplay);
+        EXPECT_TRUE(SharedData::currentLevel.gameMode == mode || SharedData::isTutorial());
+        driver().Resize(size);
+        player().Settle();
+        ReturnToMenu();
+        ExpectMenuAtRest();
+    }
+}
+
+TEST_F(MenuTest, ABoardIsKeptUnlessTheModeHasGoneFurther) {
+    Play({.position = {GameMode::Hard, 12, 0}});
+    player().Lay(0, tower(0).inititalRestDirection);
+    player().Settle();
+    ReturnToMenu();
+    player().Tap("Banner.Hard");
+    EXPECT_EQ(tower(0).state, TowerState::Rest);
+
+    ReturnToMenu();
+    // As when a better saved game arrives from the cloud.
+    SharedData::progress.Set({GameMode::Hard, 21, 0});
+    player().Tap("Banner.Hard");
+    EXPECT_EQ(SharedData::currentLevel, (ModeProgress{GameMode::Hard, 21, 0}));
+    EXPECT_EQ(tower(0).state, TowerState::Stand);
+}
+
+TEST_F(MenuTest, AFinishedModeShowsItsTotalAndDoesNotStart) {
+    Start(SavedGame{});
+    SharedData::progress.Set({GameMode::Moves, 501, 0});
+    player().Settle();
+    EXPECT_THAT(labelTexts(), Contains("500\u2009/\u2009500"));
+    player().Tap("Banner.Moves");
+    EXPECT_EQ(popupName(), "LastLevel");
+    EXPECT_EQ(UIController::instance->state(), UIController::State::MainMenu);
+}
+
+TEST_F(MenuTest, ASecondTapAndAResizeDuringTheOpeningDoNoHarm) {
+    Start(SavedGame{});
+    const Vec2 normal = FlipY(PlaceOf("Banner.Normal").center()),
+               hard = FlipY(PlaceOf("Banner.Hard").center());
+    player().TapAt(normal);
+    driver().Down(1, hard);
+    driver().Up(1, hard);
+    driver().Step(10);
+    driver().Resize({1472, 828});
+    player().Settle();
+    EXPECT_EQ(SharedData::currentLevel.gameMode, GameMode::Normal);
+    ReturnToMenu();
+    ExpectMenuAtRest();
+}
+
+TEST_F(MenuTest, ArabicMirrorsTheBannersButNotTheirTexts) {
+    options.locale = "ar_EG";
+    Play();
+    ReturnToMenu();
+    ExpectMenuAtRest();
+    EXPECT_GT(PlaceOf("Banner.Normal", "Icon").min.x, PlaceOf("Banner.Normal", "Name").max.x);
+    EXPECT_LT(PlaceOf("Banner.Normal", "Board").max.x, Screen::width() / 2);
+    EXPECT_GT(Scene::Find("Banner.Normal")->Find("Name")->worldScale().x, 0);
+}
+
+TEST_F(MenuTest, TheListIsWhereItWasLeftInAnEarlierRun) {
+    options.size = {800, 801};
+    InAnEarlierRun([this] {
+        Start(SavedGame{});
+        player().Drag({400, 500}, {400, 200});
+        player().Wait(2);
+        player().Tap("Banner.Normal");
+    });
+    Start();
+    EXPECT_NEAR(PlaceOf("Modes", "Column").min.y, PlaceOf("Modes").min.y, 1);
+    EXPECT_GT(PlaceOf("Modes", "Column").max.y, PlaceOf("Modes").max.y + 20);
+}
+
+class ShopTest : public GameTest {
+protected:
+    static bool IsSelected(std::string_view cell) {
+        return glm::distance(PlaceOf("SkinsShop", "Selection").center(), PlaceOf(cell).center()) < 1;
+    }
+    static float AlphaOf(std::string_view arrow) {
+        return Scene::Find(arrow)->Find("Arrow")->Get<Image>()->alpha();
+    }
+};
+
+TEST_F(ShopTest, ASkinIsPickedFromEitherPageAndTheFrameFollows) {
+    Play({.skin = SkinId::Wood});
+    player().Tap("SkinsButton");
+    EXPECT_TRUE(IsSelected("Skin.Wood"));
+    EXPECT_THAT(buttonNames(), Not(Contains("Skin.Animals")));
+    EXPECT_LT(AlphaOf("ShopPreviousPage"), 0.01f);
+
+    const Vec2 cell = FlipY(PlaceOf("Skin.Plaid").center());
+    player().Drag(cell, cell - Vec2(450, 0));
+    player().Wait(1.5f);
+    EXPECT_EQ(LocalSave::currentSkin(), SkinId::Wood) << "a swipe is no pick";
+    EXPECT_GT(AlphaOf("ShopPreviousPage"), 0.99f);
+    EXPECT_LT(AlphaOf("ShopNextPage"), 0.01f);
+
+    player().Tap("Skin.Animals");
+    EXPECT_EQ(LocalSave::currentSkin(), SkinId::Animals);
+    player().Tap("ShopPreviousPage");
+    player().Wait(1);
+    EXPECT_TRUE(IsSelected("Skin.Animals"));
+    EXPECT_THAT(buttonNames(), Contains("Skin.Wood"));
+}
+
+TEST_F(ShopTest, ItClosesByItsButtonTheBackKeyAndATapOnTheBoard) {
+    Play();
+    const std::function<void()> waysOut[] = {[this] { player().Tap("ShopContinue"); },
+                                             [this] { player().Back(); },
+                                             [this] {
+                                                 player().TapAt({414, 300});
+                                             }};
+    for (const auto& close : waysOut) {
+        player().Tap("SkinsButton");
+        ASSERT_TRUE(UIController::instance->atSkinShop());
+        close();
+        player().Settle();
+        EXPECT_TRUE(UIController::instance->atPlainGameplay());
+    }
+}
+
+TEST_F(ShopTest, TheButtonCallsForAttentionUntilTheShopIsFoundAndShowsCrystalsBriefly) {
+    Play({.crystals = 731, .knowsTheGame = false});
+    SceneObject& button = *Scene::Find("SkinsButton");
+    const float& sign = button.Find("Attention")->Get<CanvasGroup>()->alpha;
+    player().Wait(2);
+    EXPECT_EQ(sign, 1);
+    player().Tap("SkinsButton");
+    player().Back();
+    EXPECT_EQ(sign, 0);
+
+    player().Wait(2);
+    button.Get<SkinsButton>()->OnCrystalParticleAdded();
+    player().Wait(1);
+    EXPECT_THAT(labelTexts(), Contains("731"));
+    player().Wait(2);
+    EXPECT_THAT(labelTexts(), Not(Contains("731")));
+}
+
+}  // namespace
+}  // namespace lumbrel
