@@ -122,7 +122,7 @@ BoardScene BuildBoardScene(SceneObject& root, const TowerColorsCollectionSO& tow
     auto& rotation = tilt.Add<BoardRotation>(turnSurface.Add<BoardRotationInput>(boardRect), turn);
 
     auto& boardView = view.Add<BoardView>(BoardView::Parts{
-        .boardTiles = centring.AddChild("Tiles").Add<BoardTiles>(rotation, BoardTemplates::Tile),
+        .boardTiles = centring.AddChild("Tiles").Add<BoardTiles>(rotation, BoardTemplates::Tile()),
         .border = border,
         .crystals =
             centring.AddChild("Crystals")

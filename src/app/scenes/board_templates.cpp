@@ -23,6 +23,8 @@ enum SortingOrder { kTiles, kOutline, kGlows, kCrystals, kBlinks, kParticles };
 constexpr float kTowerWidth = 0.92f, kNearTowerWidth = 1.3f, kReachWidth = 1.9f;
 constexpr float kBounceTime = 0.3f;  // seconds
 
+constexpr float kTileSpriteSize = 1.25f;  // with its margin
+
 constexpr float kCrystalHeight = 0.5f;  // of its middle
 constexpr float kGemRadius = 0.2f, kGemHalfHeight = 0.31f;
 constexpr int kGemSides = 6;
@@ -95,10 +97,14 @@ TowerView& Tower(SceneObject& parent) {
         TowerViewAnimation::Bounce{BounceCurve(), kBounceTime});
 }
 
-BoardTile& Tile(SceneObject& parent) {
-    SceneObject& tile = parent.AddChild("Tile");
-    tile.setLocalRotation(AngleAxis(90, kRight));
-    return tile.Add<BoardTile>(AddSprite(tile, "Tile", 1, kTiles));
+Template<BoardTile> Tile() {
+    return [material = std::make_shared<Material>("tile")](SceneObject& parent) -> BoardTile& {
+        SceneObject& tile = parent.AddChild("Tile");
+        tile.setLocalRotation(AngleAxis(90, kRight));
+        SpriteRenderer& sprite = AddSprite(tile, "Tile", kTileSpriteSize, kTiles);
+        sprite.material = material;
+        return tile.Add<BoardTile>(sprite);
+    };
 }
 
 LineRenderer& OutlineLoop(SceneObject& parent) {

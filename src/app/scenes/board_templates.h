@@ -18,7 +18,7 @@ namespace BoardTemplates {
 enum Layer { kTowerLayer = 8, kNearTowerLayer, kReachLayer };
 
 TowerView& Tower(SceneObject& parent);
-BoardTile& Tile(SceneObject& parent);
+Template<BoardTile> Tile();
 LineRenderer& OutlineLoop(SceneObject& parent);
 Text& HeightLabel(SceneObject& parent);
 
