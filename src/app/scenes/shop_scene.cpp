@@ -3,15 +3,16 @@
 #include "app/scenes/scene_kit.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_snap.h"
+#include "ui/layout/orientation_layout.h"
 #include "ui/layout/scalers.h"
 #include "ui/shop/get_new_button.h"
 #include "ui/shop/page_indicators.h"
+#include "ui/shop/shop_card_scaler.h"
 #include "ui/shop/skin_selection.h"
 #include "ui/shop/skin_shop_item.h"
 #include "ui/shop/skins_page.h"
 #include "ui/shop/skins_shop.h"
 #include "ui/widgets/empty_interactive.h"
-#include "ui/widgets/flickering_element.h"
 #include "ui/widgets/touch_area.h"
 
 namespace lumbrel {
@@ -19,19 +20,29 @@ namespace {
 
 using Kit::Theme;
 
-constexpr Vec2 kCardSize{788, 680};
+constexpr Vec2 kCardSize{788, 680}, kLandscapeCardSize{1830, 690};
+// The board keeps the upper half of the screen.
+constexpr Vec2 kLargestCardShare{0.96f, 0.47f};
 constexpr float kCardMargin = 20;
 constexpr float kCellSize = 124;
 constexpr float kCellGap = 10;
-constexpr int kColumns = 5;
-// The cells, and room for the selection around them.
-constexpr Vec2 kPageSize{684, 416};
+// Three rows of five cells, or two of eight, with room for the selection around them.
+constexpr Vec2 kPageSize{684, 416}, kLandscapePageSize{1086, 278};
+constexpr float kLandscapePageScale = 1.5f;
+constexpr float kLandscapeTextScale = 1.2f;
 constexpr float kCellRounding = 0.8f;
 
 // A sound of the button's own would double the one that the shop plays.
 DefaultButton& Silent(DefaultButton& button) {
     button.soundType = SoundType::none;
     return button;
+}
+
+RectTransform& SizeByOrientation(RectTransform& rect, Vec2 portrait, Vec2 landscape) {
+    RectTransform& reference = rect.parent()->AddRect(rect.name + "InLandscape");
+    rect.Add<LandscapeTransform>(
+        reference.Pin(rect.pivot(), rect.anchoredPosition()).Size(landscape.x, landscape.y));
+    return rect.Size(portrait.x, portrait.y);
 }
 
 SkinShopItem& AddCell(SceneObject& page) {
@@ -56,7 +67,6 @@ SkinsPage* AddPage(RectTransform& pages) {
     auto& grid = page.Add<GridLayout>();
     grid.cellSize = Vec2(kCellSize);
     grid.spacing = Vec2(kCellGap);
-    grid.columns = kColumns;
     grid.alignment = Anchor::Center;
     return &page.Add<SkinsPage>(AddCell);
 }
@@ -81,13 +91,14 @@ void AddDots(RectTransform& skins, const ScrollSnap& pages) {
     constexpr float kDotStep = 32;
     for (int page = 0; page < SkinsShop::kPages; ++page) {
         RectTransform& dot = skins.AddRect("PageDot").Span(Anchor::Bottom, Anchor::Bottom).Size(16);
-        dot.setAnchoredPosition({(page - (SkinsShop::kPages - 1) / 2.0f) * kDotStep, -12});
+        dot.setAnchoredPosition({(page - (SkinsShop::kPages - 1) / 2.0f) * kDotStep, -7});
         dot.Add<SkinsPageDot>(Kit::ThemedPicture(dot, "Dot"), pages, page);
     }
 }
 
 GetNewButton& AddContinueButton(RectTransform& card, std::function<void()> action) {
-    RectTransform& rect = card.AddRect("ShopContinue").Pin(Anchor::Bottom, {0, 32}).Size(380, 96);
+    RectTransform& rect = card.AddRect("ShopContinue").Pin(Anchor::Bottom, {0, 28}).Size(380, 96);
+    rect.Add<LandscapeScale>(kLandscapeTextScale);
     const auto [button, face] = Kit::Button(rect);
     Silent(button).OnClick(std::move(action)).isBackButtonTarget = true;
     Kit::RoundEnds(Kit::ThemedPicture(face, "Pill"));
@@ -97,20 +108,17 @@ GetNewButton& AddContinueButton(RectTransform& card, std::function<void()> actio
     return rect.Add<GetNewButton>(text);
 }
 
-// On squarer screens it shrinks, so that the board keeps the upper half.
 RectTransform& AddCard(RectTransform& area) {
-    RectTransform& card =
-        area.AddRect("Card").Pin(Anchor::Bottom, {0, kCardMargin}).Size(kCardSize.x, kCardSize.y);
-    card.Add<AspectRationScaler>(
-        area, card,
-        AspectRationScaler::Settings{.minAspect = 1, .maxAspect = 1472 / 828.0f, .minScale = 0.56f});
+    RectTransform& card = area.AddRect("Card").Pin(Anchor::Bottom, {0, kCardMargin});
+    SizeByOrientation(card, kCardSize, kLandscapeCardSize).Add<ShopCardScaler>(kLargestCardShare);
     Kit::Picture(card.AddRect("Shadow").Fill({.left = -32, .right = -32, .top = -28, .bottom = -36}),
                  "PanelShadow", kBlack.WithAlpha(0.16f));
     Image& ground = Kit::ThemedPicture(card.AddRect("Ground").Fill(), "Pill", 1, Theme::BackgroundColorA);
     ground.raycastTarget = true;
     Kit::Picture(card.AddRect("Sheen").Fill(), "Pill", kWhite.WithAlpha(0.06f));
-    Kit::ThemedLabel(card.AddRect("Title").Pin(Anchor::Top, {0, -18}).Size(600, 64), "[Shop_Title]",
-                     {.size = 40, .weight = FontWeight::Bold});
+    RectTransform& title = card.AddRect("Title").Pin(Anchor::Top, {0, -18}).Size(600, 64);
+    title.Add<LandscapeScale>(kLandscapeTextScale);
+    Kit::ThemedLabel(title, "[Shop_Title]", {.size = 40, .weight = FontWeight::Bold});
     return card;
 }
 
@@ -121,7 +129,8 @@ ShopScene BuildShopScene(RectTransform& canvas) {
     RectTransform& outside = root.AddRect("ShopOutside").Fill();
     RectTransform& card = AddCard(Kit::AddSafeArea(root));
 
-    RectTransform& skins = card.AddRect("Skins").Pin(Anchor::Top, {0, -84}).Size(kPageSize.x, kPageSize.y);
+    RectTransform& skins = card.AddRect("Skins").Pin(Anchor::Top, {0, -88});
+    SizeByOrientation(skins, kPageSize, kLandscapePageSize).Add<LandscapeScale>(kLandscapePageScale);
     RectTransform& viewport = skins.AddRect("Viewport").Fill();
     viewport.Add<EmptyInteractive>();
     viewport.Add<Mask>();
