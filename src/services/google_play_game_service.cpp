@@ -71,10 +71,12 @@ GooglePlayGameService::GooglePlayGameService(GameServicesSdk& sdk) : sdk_(sdk) {
 void GooglePlayGameService::StartAndTrySilentSignIn() {
     Guard([&] {
         Log::Info("GPG: Silent sign in");
-        sdk_.Authenticate(GlobalConfig::GpgNoUIPromtAtStart ? Prompt::Never : Prompt::Once, [this](SignInStatus status) {
-            if (status == SignInStatus::UiSignInRequired && GlobalConfig::GpgNoUIPromtAtStart) isUiLoginNeeded_ = true;
-            AuthResult(status);
-        });
+        sdk_.Authenticate(
+            GlobalConfig::GpgNoUIPromtAtStart ? Prompt::Never : Prompt::Once, [this](SignInStatus status) {
+                if (status == SignInStatus::UiSignInRequired && GlobalConfig::GpgNoUIPromtAtStart)
+                    isUiLoginNeeded_ = true;
+                AuthResult(status);
+            });
     });
 }
 
@@ -135,15 +137,19 @@ void GooglePlayGameService::UnlockAchievement(AchievementId achievement, Result 
     SetAchievementProgress(achievement, 100, std::move(onComplete));
 }
 
-void GooglePlayGameService::SetAchievementProgress(AchievementId achievement, double percent, Result onComplete) {
-    Report(sdk_, "achievement", achievement, [&](std::string_view id) { sdk_.ReportProgress(id, percent, onComplete); });
+void GooglePlayGameService::SetAchievementProgress(AchievementId achievement, double percent,
+                                                   Result onComplete) {
+    Report(sdk_, "achievement", achievement,
+           [&](std::string_view id) { sdk_.ReportProgress(id, percent, onComplete); });
 }
 
 void GooglePlayGameService::ReportScore(LeaderboardId leaderboard, std::int64_t score, Result onComplete) {
-    Report(sdk_, "leaderboard", leaderboard, [&](std::string_view id) { sdk_.ReportScore(id, score, onComplete); });
+    Report(sdk_, "leaderboard", leaderboard,
+           [&](std::string_view id) { sdk_.ReportScore(id, score, onComplete); });
 }
 
-void GooglePlayGameService::ReportTimedScore(LeaderboardId leaderboard, std::chrono::milliseconds timeSpan, Result onComplete) {
+void GooglePlayGameService::ReportTimedScore(LeaderboardId leaderboard, std::chrono::milliseconds timeSpan,
+                                             Result onComplete) {
     ReportScore(leaderboard, timeSpan.count(), std::move(onComplete));
 }
 
@@ -189,16 +195,16 @@ void GooglePlayGameService::LoadGameStateFromCloud() {
     });
 }
 
-void GooglePlayGameService::OnCloudCopyRead(int signIn, RequestStatus status, const GameServicesSdk::Data& data) {
+void GooglePlayGameService::OnCloudCopyRead(int signIn, RequestStatus status,
+                                            const GameServicesSdk::Data& data) {
     if (status != RequestStatus::Success) {
         Log::Error("GPG: Load save game error: {}", Name(status));
         return CompleteLoad();
     }
     Log::Info("GPG: Load save game success");
-    if (data.empty()) {
-        mergedSignIn_ = signIn;
-    } else if (GameStateSerialization::LoadFrom(data)) {
-        mergedSignIn_ = signIn;
+    const bool isMerged = data.empty() || GameStateSerialization::LoadFrom(data);
+    if (isMerged && signIn == signIns_) mergedSignIn_ = signIn;
+    if (isMerged && !data.empty()) {
         GameStateSerialization::ResetCache();  // a record made earlier in this frame lacks what was merged
         OnGameStateLoaded();
     }

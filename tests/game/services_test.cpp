@@ -2,11 +2,13 @@
 
 #include <sstream>
 
+#include "core/global_config.h"
 #include "core/local_save.h"
 #include "engine/os/json.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "game/game_fixture.h"
 #include "services/analytics_consent.h"
+#include "services/platform_game_service.h"
 
 namespace lumbrel {
 namespace {
@@ -183,6 +185,35 @@ TEST_F(Services, WithConsentAPlayedLevelIsReportedInOrder) {
                                        "App Opened NotificationId=NotFromNotification",
                                    }));
     EXPECT_TRUE(exists(DataPath("crash.log")));
+}
+
+TEST_F(Services, OnlyNewPositionsAreReportedAsReached) {
+    StoreRegion(EUChecker::EEAState::NotEEA);
+    Play({.position = {Normal, 5, 0}});
+    FinishLevel();
+    TapThrough({"GameMenuButton", "[Button_MainMenu]", "Banner.Hard", "GameMenuButton", "[Button_MainMenu]",
+                "Banner.Hard"});
+    TapThrough({"SkinsButton", "Skin.Cosmic", "ShopContinue"});
+    TapThrough({"GameMenuButton", "[Button_Options]", "[LangName]", "[Button_Back]"});
+
+    const std::vector<std::string> events = AnalyticsEvents();
+    EXPECT_EQ(std::ranges::count(events, "SubLevelTime Mode.Level.Sublevel=Hard.1.0"), 2);
+    for (const char* once :
+         {"FPS fps=~60", "[Hard] Level Reached Level=1", "[Hard] Mode Reached PrevMode.Level=Normal.6",
+          "Skin Changed New_Prev=Cosmic_Default", "Lang changed Region_From_To=US_English_German"}) {
+        EXPECT_EQ(std::ranges::count(events, once), 1) << once;
+    }
+    EXPECT_THAT(profile().events, IsSupersetOf({Pair("skin_changed", 1), Pair("language_changed", 1)}));
+}
+
+TEST_F(Services, ASignInThatIsOwedIsMadeAtTheEndOfALevel) {
+    GlobalConfig::GpgNoUIPromtAtStart = true;
+    Play({.position = {Raise, 2, 0}});
+    EXPECT_FALSE(PlatformGameService::instance->isLoggedIn());
+    FinishLevel();
+    EXPECT_TRUE(PlatformGameService::instance->isLoggedIn());
+    EXPECT_EQ(popupName(), "");
+    EXPECT_EQ(SharedData::currentLevel.levelNum, 3);
 }
 
 TEST_F(Services, WithoutConsentNothingIsRecorded) {

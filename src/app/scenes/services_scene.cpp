@@ -237,7 +237,9 @@ void AddAdvertInterlude(RectTransform& canvas, LocalAds& ads) {
     Kit::Picture(screen.AddRect("Gradient").Fill(), "Fade", Color::Hex(0x6249B8));
 
     RectTransform& safeArea = Kit::AddSafeArea(screen);
-    RectTransform& stage = safeArea.AddRect("Stage").Size(ListPage::kColumnWidth, 940);
+    RectTransform& room = safeArea.AddRect("Room").Fill();
+    room.Add<MinRectHeight>(1100.0f);
+    RectTransform& stage = room.AddRect("Stage").Size(ListPage::kColumnWidth, 940);
     stage.Add<LandscapeScale>(1.4f);
 
     RectTransform& showcase = stage.AddRect("Showcase").Pin(Anchor::Center, {0, 50});

@@ -48,12 +48,14 @@ void AdvertInterlude::ShowTime() {
     parts_.picture.setAnchoredPosition({0, kBobHeight * std::sin(time_ * kBobRadiansPerSecond)});
 
     RectTransform& progress = parts_.progress;
-    progress.setSize({Lerp(progress.height(), progress.parentRect()->width(), time_ / kSeconds), progress.height()});
+    progress.setSize(
+        {Lerp(progress.height(), progress.parentRect()->width(), time_ / kSeconds), progress.height()});
 
     const int secondsLeft = static_cast<int>(std::ceil(std::max(kSeconds - time_, 0.0f)));
     if (std::exchange(shownSecondsLeft_, secondsLeft) == secondsLeft) return;
-    parts_.countdown.setText(secondsLeft > 0 ? FilledText("Advert_Countdown", secondsLeft) : Locale::GetString("Advert_Done"));
-    if (secondsLeft == 0) Sound::Play(SoundType::gui_reward_got);
+    parts_.countdown.setText(secondsLeft > 0 ? FilledText("Advert_Countdown", secondsLeft)
+                                             : Locale::GetString("Advert_Done"));
+    if (secondsLeft == 0) Sound::Play(SoundType::gui_button_tap_yes);
 }
 
 }  // namespace lumbrel

@@ -10,7 +10,12 @@ LocalSdks& LocalSdks::shared() {
 }
 
 void LocalSdksRunner::Update() {
+    // A write waits for the disk, so the reports of a level's end go out together.
+    constexpr float kFlushPeriod = 2;
+
     LocalSdks::shared().replies.Deliver();
+    if ((sinceFlush_ += FrameClock::deltaTime()) < kFlushPeriod) return;
+    sinceFlush_ = 0;
     Flush();
 }
 

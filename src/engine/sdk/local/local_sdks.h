@@ -28,6 +28,8 @@ class LocalSdksRunner final : public Component {
     void OnDestroy() override { Flush(); }
 
     static void Flush() { LocalSdks::shared().gameServices.Flush(); }
+
+    float sinceFlush_ = 0;  // seconds
 };
 
 }  // namespace lumbrel
