@@ -41,7 +41,7 @@ constexpr float kFigureDepth = 5;
 constexpr float kGameplayHeight = 0.41f, kShopHeight = 0.66f, kMainMenuHeight = 0.9f;
 // What the HUD leaves free, in reference units.
 constexpr Margins kPortraitRoom{.left = 24, .right = 24, .top = 270, .bottom = 220};
-constexpr Margins kLandscapeRoom{.left = 300, .right = 300, .top = 270, .bottom = 70};
+constexpr Margins kLandscapeRoom{.left = 300, .right = 300, .top = 335, .bottom = 70};
 // Between the shop's card and the top of the screen.
 constexpr Vec2 kShopRoomMin{0.03f, 0.5f}, kShopRoomMax{0.97f, 0.95f};
 

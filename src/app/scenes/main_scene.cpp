@@ -67,6 +67,7 @@ struct Stage {
           shop(BuildShopScene(canvas)),
           menu(BuildMenuScene(canvas, board.boardPosition)) {
         canvas.Add<UIDragThreshold>(*canvas.Get<Canvas>());
+        canvas.Add<TabletCustomization>();
     }
 };
 

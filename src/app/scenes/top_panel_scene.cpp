@@ -28,7 +28,7 @@ constexpr float kAvatarSize = 46;
 constexpr float kAvatarY = -52;
 
 constexpr float kMoveCellWidth = 80;
-constexpr float kMoveMarkSize = 48;
+constexpr float kMoveMarkSize = 44;
 
 // Of what is not reached yet, or used up.
 constexpr float kFaintAlpha = 0.25f;
@@ -49,7 +49,7 @@ ModeAndLevel& BuildTitle(RectTransform& panel) {
     Text& mode = Kit::ThemedLabel(title.AddRect("Mode").Pin(Anchor::Top).Size(kTitleWidth, 48), "",
                                   {.size = 30, .weight = FontWeight::Bold}, 0.8f);
     RectTransform& levelRect = title.AddRect("Level").Fill({.top = 44});
-    Text& level = Kit::Label(levelRect, "", {.size = 54, .weight = FontWeight::Medium});
+    Text& level = Kit::Label(levelRect, "", {.size = 50, .weight = FontWeight::Medium});
     return title.Add<ModeAndLevel>(ModeAndLevel::Parts{mode, level, levelRect.Add<UIColorElement>()});
 }
 
@@ -67,9 +67,12 @@ LevelDot& BuildDot(SceneObject& parent) {
 
 LevelStar& BuildStar(RectTransform& line) {
     RectTransform& star = AddOnLine(line, "Star", kStarSize);
-    return star.Add<LevelStar>(LevelMark::Parts{Kit::ThemedPicture(star.AddRect("Empty").Fill(), "StarEmpty"),
-                                                Kit::Picture(star.AddRect("Filled").Fill(), "Star", kGold),
-                                                Kit::Picture(star.AddRect("Wave").Fill(), "Star", kGold)});
+    Image& wave = Kit::Picture(star.AddRect("Wave").Fill(), "Star", kGold);
+    Image& empty = Kit::ThemedPicture(star.AddRect("Empty").Fill(), "StarEmpty");
+    Image& filled = Kit::Picture(star.AddRect("Filled").Fill(), "Star", kGold);
+    // Gold alone is lost on a sunny background.
+    Kit::ThemedPicture(filled.object().AddRect("Outline").Fill(), "StarEmpty");
+    return star.Add<LevelStar>(LevelMark::Parts{empty, filled, wave});
 }
 
 SubBarSegment& BuildSegment(SceneObject& parent) {
@@ -83,7 +86,7 @@ SubBarSegment& BuildSegment(SceneObject& parent) {
 // The segments run from the middle of one mark to the middle of the next, and marks are hollow, so both
 // ends are cut off at the rims.
 SubBar& BuildSubBar(RectTransform& line) {
-    constexpr float kRim = 19;
+    constexpr float kRim = 17;
     RectTransform& bar = AddStrip(line, "SubBar");
     RectTransform& window = bar.AddRect("Window").Fill({.left = kRim, .right = kRim});
     window.Add<Mask>(kTrackHeight / 2);
