@@ -89,11 +89,11 @@ TEST_F(HudTest, ThePadlockHoldsATiltedViewAndGivesItUpOnTheSecondTap) {
 }
 
 TEST_F(HudTest, WithoutCreditsTheHintButtonOffersAVideoAndShakesOnceThePlayerIsStuck) {
-    Play({.position = kLevel, .hints = 1});
-    EXPECT_THAT(labelTexts(), Contains("1"));
-    ++SharedData::skipsExpense;
+    Play({.position = kLevel, .hints = 7});
+    EXPECT_THAT(labelTexts(), Contains("7"));
+    SharedData::skipsExpense = SharedData::skipsIncome;
     player().Wait(8);
-    EXPECT_THAT(labelTexts(), Not(Contains("1")));
+    EXPECT_THAT(labelTexts(), Not(Contains("7")));
 
     const RectTransform& sign = Part("HintButton", "AdSign");
     EXPECT_TRUE(sign.active());

@@ -83,15 +83,9 @@ SubBarSegment& BuildSegment(SceneObject& parent) {
     return segment.Add<SubBarSegment>(fill);
 }
 
-// The segments run from the middle of one mark to the middle of the next, and marks are hollow, so both
-// ends are cut off at the rims.
 SubBar& BuildSubBar(RectTransform& line) {
-    constexpr float kRim = 17;
     RectTransform& bar = AddStrip(line, "SubBar");
-    RectTransform& window = bar.AddRect("Window").Fill({.left = kRim, .right = kRim});
-    window.Add<Mask>(kTrackHeight / 2);
-    RectTransform& segments = window.AddRect("Segments").Pin(Anchor::Left, {-kRim, 0});
-    return bar.Add<SubBar>(BuildSegment, segments, bar.Add<CanvasGroup>());
+    return bar.Add<SubBar>(BuildSegment, AddStrip(bar, "Segments"), bar.Add<CanvasGroup>());
 }
 
 // A pin under the line, with its point on it.

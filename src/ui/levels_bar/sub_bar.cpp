@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kPooledSegments = 8;
 constexpr float kFillRate = 10;  // a second
+// From the middle of a mark to just outside it.
+constexpr float kMarkClearance = 22;
 
 }  // namespace
 
@@ -22,6 +24,15 @@ void SubBarSegment::setWidth(float width) {
 
 void SubBar::Init() {
     segments_.emplace(kPooledSegments, segmentTemplate_, container_);
+}
+
+// The segments are laid out from the middle of one mark to the middle of the next. Marks are hollow, so the
+// row is squeezed in between their rims.
+void SubBar::setWidth(float width) {
+    rectTransform().setSize({width, rectTransform().height()});
+    const float squeeze = InverseLerp(0, width, width - 2 * kMarkClearance + Margin);
+    container_.setLocalPosition(kRight * kMarkClearance);
+    container_.setLocalScale({squeeze, 1, 1});
 }
 
 void SubBar::setTotalSegments(int count) {

@@ -34,14 +34,14 @@ public:
     static constexpr float SpaceBetweenSegments = 10;
     static constexpr float Margin = 4;
 
-    // The container shares its origin.
+    // The container is a child, for the segments alone.
     SubBar(Template<SubBarSegment> segmentTemplate, SceneObject& container, CanvasGroup& canvasGroup)
         : segmentTemplate_(std::move(segmentTemplate)), container_(container), canvasGroup_(canvasGroup) {}
 
     void Init();
 
     float width() const { return rectTransform().width(); }
-    void setWidth(float width) { rectTransform().setSize({width, rectTransform().height()}); }
+    void setWidth(float width);
     float alpha() const { return canvasGroup_.alpha; }
     void setAlpha(float alpha) { canvasGroup_.alpha = alpha; }
 
