@@ -30,7 +30,7 @@ protected:
     }
 
     void TiltBoard() {
-        player().Drag({414, 1150}, {414, 2200}, 0.5f);
+        player().Drag({250, 1450}, {250, 2500}, 0.5f);
         player().Wait(1);
     }
 
@@ -125,18 +125,20 @@ TEST_F(HudTest, NothingOverlapsOrLeavesTheScreenInAnyShape) {
     Play({.position = kLevel});
     LayATower();
     TiltBoard();
-    for (const Vec2i size : {Vec2i(1080, 2340), Vec2i(1, 1), Vec2i(1472, 828), Vec2i(1536, 2048), Vec2i(801, 800),
-                             Vec2i(450, 800)}) {
+    for (const Vec2i size : {Vec2i(1080, 2340), Vec2i(1, 1), Vec2i(1472, 828), Vec2i(1536, 2048),
+                             Vec2i(801, 800), Vec2i(450, 800)}) {
         driver().Resize(size);
         driver().Step(2);
         if (size.x == 1) continue;
 
         std::vector<const RectTransform*> parts{&Part("TopPanel", "Level"), &Part("TopPanel", "Star")};
-        for (const DefaultButton* button : DefaultButton::activeButtons()) parts.push_back(&button->rectTransform());
+        for (const DefaultButton* button : DefaultButton::activeButtons())
+            parts.push_back(&button->rectTransform());
         ASSERT_EQ(parts.size(), 7u);
         for (const RectTransform* part : parts) {
             const Rect box = part->worldRect();
-            EXPECT_TRUE(Screen::safeArea().Contains(box.min) && Screen::safeArea().Contains(box.max)) << part->name;
+            EXPECT_TRUE(Screen::safeArea().Contains(box.min) && Screen::safeArea().Contains(box.max))
+                << part->name;
             for (const RectTransform* other : parts) {
                 EXPECT_TRUE(part == other || !box.Overlaps(other->worldRect()))
                     << part->name << " and " << other->name << " at " << size.x;
