@@ -38,10 +38,11 @@ constexpr float kFigureDepth = 5;
 // ---- On the screen
 
 // Heights of the middle of the board's floor, as shares of the screen's.
-constexpr float kGameplayHeight = 0.41f, kShopHeight = 0.66f, kMainMenuHeight = 0.9f;
+constexpr float kGameplayHeight = 0.41f, kLandscapeGameplayHeight = 0.35f;
+constexpr float kShopHeight = 0.66f, kMainMenuHeight = 0.9f;
 // What the HUD leaves free, in reference units.
-constexpr Margins kPortraitRoom{.left = 24, .right = 24, .top = 270, .bottom = 220};
-constexpr Margins kLandscapeRoom{.left = 300, .right = 300, .top = 335, .bottom = 70};
+constexpr Margins kPortraitRoom{.left = 24, .right = 24, .top = 290, .bottom = 200};
+constexpr Margins kLandscapeRoom{.left = 300, .right = 300, .top = 350, .bottom = 80};
 // Between the shop's card and the top of the screen.
 constexpr Vec2 kShopRoomMin{0.03f, 0.5f}, kShopRoomMax{0.97f, 0.95f};
 
@@ -75,10 +76,12 @@ BoardMarkers AddMarkers(RectTransform& canvas) {
     };
     RectTransform& gameplayFrame = canvas.AddRect("GameplayFrame").Fill(kPortraitRoom);
     gameplayFrame.Add<LandscapeTransform>(canvas.AddRect("LandscapeFrame").Fill(kLandscapeRoom));
+    RectTransform& gameplay = point("GameplayPosition", 0.5f, kGameplayHeight);
+    gameplay.Add<LandscapeTransform>(point("LandscapePosition", 0.5f, kLandscapeGameplayHeight));
     return {.currentPosition = point("BoardAnchor", 0.5f, kGameplayHeight),
             .mainMenuPosition_Y = point("MainMenuPosition", 0.5f, kMainMenuHeight),
             .skinsShopPosition_Y = point("SkinsShopPosition", 0.5f, kShopHeight),
-            .gameplayPosition_Y = point("GameplayPosition", 0.5f, kGameplayHeight),
+            .gameplayPosition_Y = gameplay,
             .gameplayHalfPosition_Y = point("HideDownMirror", 0.5f, 1.5f),
             .hideRightPosition_X = point("HideRightPosition", 1.5f, kGameplayHeight),
             .hideLeftPosition_X = point("HideLeftPosition", -0.5f, kGameplayHeight),

@@ -48,6 +48,7 @@ constexpr float kDropKick = 10, kGravity = 100;
 constexpr float kStartPitch = -25, kEndPitch = -10, kRoll = 25, kSpin = 30;
 constexpr float kFadeY = -8, kGoneY = -10;
 constexpr float kUnwrapDelay = 0.1f, kHoldTime = 2.4f;
+constexpr float kShrinkRate = 2;
 }  // namespace OneLayer
 
 namespace MultiLayer {
@@ -67,6 +68,18 @@ void PlaceAtHeight(SceneObject& container, float y) {
 
 void PlayOnTowers(const SceneObject& container, void (TowerViewColorTweens::*tween)()) {
     for (const SceneObject* tower : container.children()) (tower->Get<TowerViewColorTweens>()->*tween)();
+}
+
+// The scale, 1 at most, at which a layer of lying towers stays on the screen however it spins.
+float ScaleToSpinOnScreen(const SceneObject& layer, const Camera& camera) {
+    constexpr float kCubeCorner = 0.4f;  // cells past the middle of a tower's end
+    float radius = 0;
+    for (const SceneObject* tower : layer.children()) {
+        const Vec3 top = layer.InverseTransformPoint(tower->Get<TowerView>()->topFaceWorldPosition());
+        radius = std::max({radius, glm::length(top), glm::length(tower->localPosition())});
+    }
+    const float room = camera.orthographicSize * std::min(camera.aspect(), 1.0f);
+    return std::min(room / ((radius + kCubeCorner) * layer.worldScale().x), 1.0f);
 }
 
 }  // namespace
@@ -185,6 +198,7 @@ AnimResult FigureMotions::StartOneLayer() {
     figureGoingUpSignal = true;
     Sound::Play(SoundType::level_complete_image, 1, 1);
     isHided_ = false;
+    pictureScale_ = ScaleToSpinOnScreen(figure.upperTowersCont, parts_.mainCamera);
     xAxisAngle_ = OneLayer::kStartPitch;
     return Active;
 }
@@ -205,7 +219,9 @@ AnimResult FigureMotions::StepOneLayer(float dt) {
         Lerp(figure.towersCont.localRotation(), Euler({xAxisAngle_, 0, kRoll}), dt));
     xAxisAngle_ = Lerp(xAxisAngle_, kEndPitch, dt);
     PlaceAtHeight(figure.towersCont, figure_.y);
-    figure.upperTowersCont.Rotate(kUp, kSpin * dt);
+    SceneObject& picture = figure.upperTowersCont;
+    picture.Rotate(kUp, kSpin * dt);
+    picture.setLocalScale(Lerp(picture.localScale(), Vec3(pictureScale_), kShrinkRate * dt));
 
     if (figure_.y < kFadeY && !std::exchange(isHided_, true)) {
         PlayOnTowers(figure.upperTowersCont, &TowerViewColorTweens::PlayHideTween);

@@ -84,6 +84,7 @@ private:
     Body layer_;   // of the sub-level motion
     Body figure_;  // of the two finales
     float xAxisAngle_ = 0;
+    float pictureScale_ = 1;
     bool isHided_ = false;
     float yOffset_ = 0;
     float gravity_ = 0;

@@ -2,23 +2,36 @@
 
 #include "engine/render/camera.h"
 #include "lib/anim/anims.h"
+#include "lib/vector_extensions.h"
 #include "puzzle/view/board_rotation.h"
 
 namespace lumbrel {
 namespace {
 
 constexpr int kX = 0, kY = 1;
-// World units. Seen from above the towers need no headroom, so the board moves up into it.
+// World units. Seen from above the towers need no headroom, so the board moves up into it, at most this far.
 constexpr float kTopViewRise = 2;
 // The game menu's place on the way from the gameplay position to the main menu's.
 constexpr float kGameMenuShare = 0.3f;
 
 }  // namespace
 
+void BoardPosition::Update() {
+    // A marker may sit elsewhere in the other orientation.
+    markers_.currentPosition.setAnchors(anchoredLike_->anchorMin(), anchoredLike_->anchorMax());
+    Place();
+}
+
 void BoardPosition::Place() {
-    const Vec3 under =
-        Plane{-kForward}.Meet(mainCamera_.ScreenPointToRay(markers_.currentPosition.position()));
-    object().setLocalPosition({under.x, under.y + kTopViewRise * rotation_.xAxisAnglePercent(), 0});
+    // Past the middle of its frame, the board would only have to shrink.
+    const float room = WorldPointUnder(markers_.gameplayFrameRect.worldRect().center()).y
+                       - WorldPointUnder(markers_.gameplayPosition_Y.position()).y;
+    const float rise = std::clamp(room, 0.0f, kTopViewRise) * rotation_.xAxisAnglePercent();
+    object().setLocalPosition(WorldPointUnder(markers_.currentPosition.position()) + kUp * rise);
+}
+
+Vec3 BoardPosition::WorldPointUnder(Vec2 screenPoint) const {
+    return VectorExtensions::SetZ(Plane{-kForward}.Meet(mainCamera_.ScreenPointToRay(screenPoint)), 0);
 }
 
 void BoardPosition::MoveToCanvasPositionImmidiate(Vec2 point) {
@@ -64,7 +77,9 @@ Anim BoardPosition::ShowAnim(float duration) {
 }
 
 Anim BoardPosition::MoveAnim(const RectTransform& marker, Coordinate y, float duration) {
-    const Anim reanchor = Anims::Call([&current = markers_.currentPosition, &marker] {
+    const Anim reanchor = Anims::Call([this, &marker] {
+        anchoredLike_ = &marker;
+        RectTransform& current = markers_.currentPosition;
         const Vec3 position = current.localPosition();
         current.setAnchors(marker.anchorMin(), marker.anchorMax());
         current.setLocalPosition(position);

@@ -37,9 +37,11 @@ public:
 private:
     using Coordinate = std::function<float()>;
 
-    void Update() override { Place(); }
+    void Update() override;
     void Place();
 
+    // On the plane z = 0.
+    Vec3 WorldPointUnder(Vec2 screenPoint) const;
     float HeightAboveCurrent(const RectTransform& marker) const;
     // Anchored like `marker` from then on, the board keeps its place when the screen changes.
     Anim MoveAnim(const RectTransform& marker, Coordinate y, float duration);
@@ -49,6 +51,7 @@ private:
     const Camera& mainCamera_;
     const BoardMarkers markers_;
     const BoardRotation& rotation_;
+    const RectTransform* anchoredLike_ = &markers_.gameplayPosition_Y;
 };
 
 }  // namespace lumbrel

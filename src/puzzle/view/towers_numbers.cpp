@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/os/frame_clock.h"
+#include "engine/os/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "puzzle/view/board_rotation.h"
@@ -17,8 +18,8 @@ constexpr float kCommonFadeRate = 18, kOwnFadeRate = 15;
 constexpr float kFaintest = 0.01f;
 // Degrees of lean at which a label starts to fade, and by which it is gone.
 constexpr float kFadingLean = 10, kGoneLean = 15;
-// Labels shrink with the board, down to this scale.
-constexpr float kSmallestLabel = 0.55f;
+// A label's rectangle is as wide as its tower, but no less than this share of the screen's shorter side.
+constexpr float kSmallestLabel = 0.07f;
 
 float Faded(float alpha, bool isShown, float rate) {
     const float next = Lerp(alpha, isShown ? 1 : 0, rate * FrameClock::deltaTime());
@@ -53,7 +54,11 @@ void TowersNumbers::Follow(Label& label, const TowerView& tower, const Colors& p
     Text& text = *label.text;
     text.object().setPosition(
         Vec3(Vec2(parts_.mainCamera.WorldToScreenPoint(tower.topFaceWorldPosition())), 0));
-    text.object().setLocalScale(Vec3(std::max(tower.object().worldScale().x, kSmallestLabel)));
+    const float cellPixels =
+        tower.object().worldScale().x * Screen::height() / (2 * parts_.mainCamera.orthographicSize);
+    const float labelPixels =
+        std::max(cellPixels, kSmallestLabel * std::min(Screen::width(), Screen::height()));
+    text.object().setLocalScale(Vec3(labelPixels / (text.rectTransform().width() * object().worldScale().x)));
 
     const float lean = tower.restAnimation.currentAngle();
     label.alpha = Faded(label.alpha, lean <= kFadingLean, kOwnFadeRate);
