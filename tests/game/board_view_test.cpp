@@ -263,7 +263,7 @@ TEST_F(BoardViewTest, ALyingTowerIsShownTheWayItLiesNow) {
 
 TEST_F(BoardViewTest, ANearMissTakesTheTowerAndASecondFingerChangesNothing) {
     Load({5, 5}, {{{0, 0}, 1, Right}, {{4, 4}, 1, Left}});
-    Pull(GripOf(0) + Vec2(95, 0), Vec2(0), 0);
+    Pull(GripOf(0) + Way({0.7f, 0, -0.7f}), Vec2(0), 0);
     Step();
     EXPECT_TRUE(view.towers[0]->input.isOnDrag());
 

@@ -42,7 +42,7 @@ constexpr float kGameplayHeight = 0.41f, kLandscapeGameplayHeight = 0.35f;
 constexpr float kShopHeight = 0.66f, kMainMenuHeight = 0.9f;
 // What the HUD leaves free, in reference units.
 constexpr Margins kPortraitRoom{.left = 24, .right = 24, .top = 290, .bottom = 200};
-constexpr Margins kLandscapeRoom{.left = 300, .right = 300, .top = 350, .bottom = 80};
+constexpr Margins kLandscapeRoom{.left = 300, .right = 300, .top = 350, .bottom = 100};
 // Between the shop's card and the top of the screen.
 constexpr Vec2 kShopRoomMin{0.03f, 0.5f}, kShopRoomMax{0.97f, 0.95f};
 

@@ -20,7 +20,7 @@ namespace {
 enum SortingOrder { kTiles, kOutline, kGlows, kCrystals, kBlinks, kParticles };
 
 // Lengths are cells.
-constexpr float kTowerWidth = 0.92f, kNearTowerWidth = 1.3f, kReachWidth = 1.9f;
+constexpr float kTowerWidth = 0.92f, kNearTowerWidth = 1.25f, kReachWidth = 1.6f;
 constexpr float kBounceTime = 0.3f;  // seconds
 
 constexpr float kTileSpriteSize = 1.25f;  // with its margin

@@ -16,19 +16,20 @@ constexpr float kCommittedAngle = 20;
 constexpr float kLiftDegreesPerCell = 30;
 // The cosine of the widest angle at which a swipe still counts for a direction.
 constexpr float kSwipeAlignment = 0.5f;
-// How far the outermost box reaches past each end of the tower, in cubes.
-constexpr float kReachPastEnds = 0.4f;
+// How far the outermost box reaches past the top of the tower, in cubes. Below the foot, presses turn the
+// board.
+constexpr float kReachPastTop = 0.4f;
 
 }  // namespace
 
 void TowerViewInput::SetHeight(int cubes) {
     const auto fit = [cubes](BoxCollider& box, float margin) {
-        box.size.y = static_cast<float>(cubes) + 2 * margin;
-        box.center = kUp * (static_cast<float>(cubes) / 2);
+        box.size.y = static_cast<float>(cubes) + margin;
+        box.center = kUp * (box.size.y / 2);
     };
     fit(colliders_.mainCollider, 0);
     fit(colliders_.bigCollider, 0);
-    fit(colliders_.reachCollider, kReachPastEnds);
+    fit(colliders_.reachCollider, kReachPastTop);
 }
 
 void TowerViewInput::Switch(bool isOn) {
