@@ -15,10 +15,14 @@ namespace {
 using Params = BoardGeneratorParams;
 using enum TowerColorId;
 
-constexpr float kFaultCost = 4;  // of each breach of a rule
-constexpr float kGoodEnough = 0.2f;
+constexpr float kFaultCost = 4;          // of each breach of a rule
+constexpr float kHiddenTopsCost = 1.5f;  // these three by the share of the board that they concern
+constexpr float kHiddenTilesCost = 1;
+constexpr float kBareTilesCost = 4;
+constexpr float kGoodEnough = 0.9f;
 constexpr int kGamesOfAnEstimate = 24;
 constexpr int kTowersPerLoneCube = 7;  // more one-cube towers than that look like litter
+constexpr int kTowersPerRepeat = 3;
 constexpr int kTriesPerHole = 20;
 constexpr int kMaxSmallHeight = 3;
 constexpr int kMinBigHeight = 3;
@@ -92,12 +96,32 @@ float Distance(double a, double b) {
     return static_cast<float>(4 * (std::sqrt(std::sqrt(ratio)) - 1));
 }
 
+// Weighs a layout by its faults (broken rules), its misses (wishes not met) and its looks.
 class Judge {
 public:
-    Judge(const BoardBrief& brief, int tiles)
-        : brief_(brief),
-          maxBareTiles_(static_cast<int>(static_cast<float>(tiles) * (1 - brief.params.towersCoverage))) {}
+    Judge(const BoardBrief& brief, const Grid& grid, std::span<const Board> siblings) : brief_(brief) {
+        for (const Vec2i tile : grid.normalTiles()) tiles_.push_back(CellAt(tile));
+        maxBareTiles_ =
+            static_cast<int>(static_cast<float>(tiles_.size()) * (1 - brief.params.towersCoverage));
+        for (const Board& sibling : siblings) {
+            const Layout layout(sibling);
+            seen_.insert(seen_.end(), layout.pieces().begin(), layout.pieces().end());
+        }
+    }
 
+    float Cost(const Layout& layout, float limit, Random& random) const {
+        // The dearer measures are of no interest until the rules are kept.
+        const int faults = Faults(layout);
+        if (faults > 0) return kFaultCost * static_cast<float>(faults + 2) + PatternMisses(layout);
+        const float cost = PatternMisses(layout) + Ugliness(layout);
+        return cost > limit ? cost : cost + LuckMiss(layout, random);
+    }
+
+    bool Accepts(const Layout& layout, float tolerance, Random& random) const {
+        return Faults(layout) == 0 && PatternMisses(layout) + LuckMiss(layout, random) <= tolerance;
+    }
+
+private:
     int Faults(const Layout& layout) const {
         const Params& params = brief_.params;
         return std::abs(layout.pieceCount() - params.minTotalTowers)
@@ -106,30 +130,44 @@ public:
                + std::max(0, brief_.minChain - layout.LongestChain()) + layout.HiddenCount();
     }
 
-    float Cost(const Layout& layout, float limit, Random& random) const {
-        const int faults = Faults(layout);
-        const float cost = kFaultCost * static_cast<float>(faults) + static_cast<float>(Blemishes(layout));
-        if (!brief_.luck || cost > limit) return cost;
-        // Luck is dear to estimate, and of no interest until the rules are kept.
-        return cost
-               + (faults > 0 ? kFaultCost
-                             : Distance(EstimateLuck(layout, kGamesOfAnEstimate, random), *brief_.luck));
-    }
-
-private:
-    int Blemishes(const Layout& layout) const {
+    float PatternMisses(const Layout& layout) const {
         const Params& params = brief_.params;
         const int towers = layout.pieceCount();
-        const auto loneCubes = std::count_if(layout.pieces().begin(), layout.pieces().end(),
-                                             [](const Piece& piece) { return piece.height == 1; });
+        int loneCubes = 0;
+        int repeats = 0;
+        for (const Piece& piece : layout.pieces()) {
+            loneCubes += piece.height == 1;
+            repeats += std::find(seen_.begin(), seen_.end(), piece) != seen_.end();
+        }
         const int wishedChain =
             params.directionsType == Params::DirectionsType::Chain ? towers - towers / 4 : 0;
-        return HeightMisfits(params, layout)
-               + std::max(0, static_cast<int>(loneCubes) - 1 - towers / kTowersPerLoneCube)
-               + std::max(0, wishedChain - layout.LongestChain());
+        return static_cast<float>(HeightMisfits(params, layout)
+                                  + std::max(0, loneCubes - 1 - towers / kTowersPerLoneCube)
+                                  + std::max(0, repeats - towers / kTowersPerRepeat)
+                                  + std::max(0, wishedChain - layout.LongestChain()));
+    }
+
+    float LuckMiss(const Layout& layout, Random& random) const {
+        return brief_.luck ? Distance(EstimateLuck(layout, kGamesOfAnEstimate, random), *brief_.luck) : 0;
+    }
+
+    // A board should be easy to read at the start, and full at the end.
+    float Ugliness(const Layout& layout) const {
+        int hiddenTops = 0;
+        for (const Piece& piece : layout.pieces())
+            hiddenTops += layout.HiddenHalves(piece.stand, piece.height);
+        int hiddenTiles = 0;
+        for (const int tile : tiles_) hiddenTiles += layout.IsStand(tile) ? 0 : layout.HiddenHalves(tile, 0);
+
+        return kHiddenTopsCost * static_cast<float>(hiddenTops) / static_cast<float>(layout.pieceCount())
+               + (kHiddenTilesCost * static_cast<float>(hiddenTiles)
+                  + kBareTilesCost * static_cast<float>(layout.OpenCount()))
+                     / static_cast<float>(tiles_.size());
     }
 
     const BoardBrief& brief_;
+    std::vector<int> tiles_;
+    std::vector<Piece> seen_;
     int maxBareTiles_;
 };
 
@@ -153,12 +191,13 @@ void ScatterCrystals(Board& board, int count, Random& random) {
 
 }  // namespace
 
-std::optional<Board> GenerateBoard(const BoardBrief& brief, float tolerance) {
+std::optional<GeneratedBoard> GenerateBoard(const BoardBrief& brief, std::span<const Board> siblings,
+                                            float tolerance) {
     const Params& params = brief.params;
     Random random(params.seed);
     const Grid grid = PrepareGrid(params, random);
     const std::bitset<4> directions = DrawDirections(params.directionsType, random);
-    const Judge judge(brief, grid.NormalTilesCount());
+    const Judge judge(brief, grid, siblings);
 
     const SearchGoal goal{
         .appeal =
@@ -171,12 +210,12 @@ std::optional<Board> GenerateBoard(const BoardBrief& brief, float tolerance) {
         .goodEnough = kGoodEnough,
     };
     const SearchResult found = SearchLayout(Layout(grid), goal, random);
-    if (found.cost > tolerance || judge.Faults(found.layout) > 0) return std::nullopt;
+    if (!judge.Accepts(found.layout, tolerance, random)) return std::nullopt;
 
     Board board = found.layout.ToBoard(random);
     ColorTowers(board, params.colorsType, random);
     ScatterCrystals(board, params.numCrystals, random);
-    return board;
+    return GeneratedBoard{std::move(board), found.cost};
 }
 
 }  // namespace lumbrel::Forge

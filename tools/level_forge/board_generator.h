@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "puzzle/logic/board.h"
 #include "puzzle/logic/board_generator_params.h"
@@ -14,8 +15,14 @@ struct BoardBrief {
     int minChain = 0;
 };
 
+struct GeneratedBoard {
+    Board board;
+    float cost;  // of all that could be better about it
+};
+
 // Nothing if the search finds no board that keeps the brief's rules and comes within `tolerance` of its
-// wishes. A tolerance of 1 allows for a luck that is off by a factor of about 2.5.
-std::optional<Board> GenerateBoard(const BoardBrief& brief, float tolerance);
+// wishes; 1 allows for a luck that is off by a factor of about 2.5. It shuns the towers of its `siblings`.
+std::optional<GeneratedBoard> GenerateBoard(const BoardBrief& brief, std::span<const Board> siblings,
+                                            float tolerance);
 
 }  // namespace lumbrel::Forge

@@ -7,7 +7,6 @@
 
 #include "engine/os/files.h"
 #include "level_forge/curriculum.h"
-#include "level_forge/drawing.h"
 #include "level_forge/luck.h"
 #include "puzzle/logic/board_serialization.h"
 
@@ -101,7 +100,7 @@ std::string DescribeBand(const Course& course, const std::map<int, Level>& level
 Collection ReadHandMade(const std::filesystem::path& folder) {
     Collection collection;
     for (const auto& [mode, name] : kFileNames) {
-        for (const auto& file : FilesIn(folder / name, ".board")) {
+        for (const auto& file : Files::List(folder / name, ".board")) {
             int number = 0;
             int subLevel = 0;
             if (std::sscanf(file.stem().c_str(), "%4d-%1d", &number, &subLevel) != 2 || number < 1) {

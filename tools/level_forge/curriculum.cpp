@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level_forge/chance.h"
+#include "level_forge/shapes.h"
 
 namespace lumbrel::Forge {
 namespace {
@@ -87,7 +88,8 @@ constexpr Idea kLongLogs  {1, 7, Directions::Random,        Heights::Random,    
 constexpr Idea kIdeas[] = {kMixed,      kTall,  kLow,   kPotholes, kChain,  kWind,    kWeave,
                            kOrganPipes, kDwarf, kGiant, kTwos,     kThrees, kLongLogs};
 
-// The first levels of Normal are a newcomer's first hour, so each is chosen to show one new thing.
+// The first levels of Normal are a newcomer's first hour, so each is chosen to show one new thing. The very
+// first is hand-made.
 struct Lesson {
     int level;
     const char* outline;
@@ -97,14 +99,13 @@ struct Lesson {
 
 // clang-format off
 const Lesson kNormalLessons[] = {
-    { 1, "corner",       kMixed,      {2}},
     { 2, "ring",         kLow,        {3, 4}},
     { 3, "steps",        kMixed,      {3, 4}},
     { 4, "small tee",    kLow,        {4, 5}},
     { 6, "horseshoe",    kChain,      {3, 4}},
     { 7, "small crown",  kMixed,      {5, 5}},
     { 8, "zigzag",       kTwos,       {5}},
-    { 9, "harp",         kOrganPipes, {4, 4}},
+    { 9, "harp",         kOrganPipes, {4}},
     {11, "slant",        kWeave,      {4, 5}},
     {12, "square ring",  kChain,      {4, 5}},
     {13, "small square", kMixed,      {5, 6}},
@@ -121,7 +122,7 @@ constexpr float kFullestCoverage = 0.93f;
 constexpr int kAttemptsPerIdea = 12;  // with fewer, the ideas that are hard to build would hardly be met
 constexpr int kMinTiles = 8;
 constexpr int kMaxTiles = 74;
-constexpr int kSearchRoundsPerTower = 70;
+constexpr int kSearchRoundsPerTower = 60;
 constexpr double kLuckPerTower = 0.6;  // one tower more than is typical leaves this much of the luck
 constexpr float kChangingOutlineShare = 0.3f;
 constexpr float kTurnedShare = 0.5f;
@@ -192,10 +193,11 @@ int SubLevelEffort(int index, int count) {
 std::vector<BoardBrief> PlanLesson(const Course& course, const Lesson& lesson, const Outlines& outlines,
                                    Random& random) {
     std::vector<BoardBrief> briefs;
+    const Grid outline = Turned(outlines.Named(lesson.outline), random.Index(4));
     const int count = static_cast<int>(lesson.towers.size());
     for (int i = 0; i < count; ++i) {
-        briefs.push_back(Brief(course, lesson.level, lesson.idea, outlines.Named(lesson.outline),
-                               lesson.towers[i], SubLevelEffort(i, count), random));
+        briefs.push_back(Brief(course, lesson.level, lesson.idea, outline, lesson.towers[i],
+                               SubLevelEffort(i, count), random));
     }
     return briefs;
 }

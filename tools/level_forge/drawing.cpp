@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <sstream>
 
 #include "engine/os/files.h"
@@ -21,16 +20,6 @@ std::vector<Paragraph> ReadParagraphs(const std::filesystem::path& file) {
     }
     std::erase(paragraphs, Paragraph{});
     return paragraphs;
-}
-
-std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder, std::string_view extension) {
-    std::vector<std::filesystem::path> files;
-    if (!std::filesystem::is_directory(folder)) return files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == extension) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 Drawing::Drawing(std::span<const std::string> rows, int maxSide, const std::filesystem::path& file)

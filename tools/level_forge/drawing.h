@@ -15,9 +15,6 @@ using Paragraph = std::vector<std::string>;
 // Empty lines part the paragraphs, and lines that start with "//" are left out.
 std::vector<Paragraph> ReadParagraphs(const std::filesystem::path& file);
 
-// The files of one kind in a folder, by name; none if there is no such folder.
-std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder, std::string_view extension);
-
 class Drawing {
 public:
     static constexpr char kBlank = '.';

@@ -17,9 +17,13 @@ namespace lumbrel::Forge {
 namespace {
 
 constexpr float kFirstTolerance = 0.8f;
-constexpr float kTolerancePerAttempt = 0.03f;
+constexpr float kTolerancePerAttempt = 0.02f;
 constexpr int kLevelsBetweenSameOutlines = 12;
 constexpr int kLastGentleHardPicture = 50;
+
+// The levels that everybody plays are each the best of several drafts.
+constexpr int kLastChoiceLevel = 50;
+constexpr int kDraftsOfAChoiceLevel = 6;
 
 using Hash = std::vector<std::uint8_t>;
 
@@ -31,45 +35,67 @@ struct Job {
     Level level;
 };
 
+void SortByDifficulty(Level& level) {
+    std::multimap<double, Board, std::greater<>> byLuck;
+    for (Board& board : level) {
+        const double luck = MeasureLuck(board);
+        byLuck.emplace(luck, std::move(board));
+    }
+    level.clear();
+    for (auto& [luck, board] : byLuck) level.push_back(std::move(board));
+}
+
 class Smith {
 public:
     explicit Smith(const std::filesystem::path& content)
         : outlines_(content / "levels/outlines.txt"), gallery_(content / "pictures") {}
 
     void Work(Job& job) const {
-        for (job.level.clear(); job.level.empty(); ++job.attempts) {
-            const GameMode mode = job.course->mode;
+        const bool isPicture = job.course->IsBonusLevel(job.number);
+        std::optional<Draft> best;
+        for (int wanted = job.number <= kLastChoiceLevel && !isPicture ? kDraftsOfAChoiceLevel : 1;
+             wanted > 0; ++job.attempts) {
             if (job.attempts == kMaxAttempts) {
                 throw std::runtime_error(
-                    fmt::format("Level {} of {} cannot be made", job.number, Name(mode)));
+                    fmt::format("Level {} of {} cannot be made", job.number, Name(job.course->mode)));
             }
-            job.level = job.course->IsBonusLevel(job.number) ? TryPicture(job) : TryOrdinary(job);
+            std::optional<Draft> draft = isPicture ? TryPicture(job) : TryOrdinary(job);
+            if (!draft) continue;
+            --wanted;
+            if (!best || draft->cost < best->cost) best = std::move(draft);
         }
+        job.level = std::move(best->level);
     }
 
 private:
-    Level TryPicture(const Job& job) const {
+    struct Draft {
+        Level level;
+        float cost = 0;  // of its worst board
+    };
+
+    std::optional<Draft> TryPicture(const Job& job) const {
         const GameMode mode = job.course->mode;
         const bool gentle = mode != GameMode::Hard || job.number <= kLastGentleHardPicture;
         Random random = RandomFor(mode, job.number, job.attempts);
-        Level level;
-        if (auto board = gallery_.At(mode, job.number).Split(gentle, random))
-            level.push_back(std::move(*board));
-        return level;
+        std::optional<Board> board = gallery_.At(mode, job.number).Split(gentle, random);
+        if (!board) return std::nullopt;
+
+        Draft draft;
+        draft.level.push_back(std::move(*board));
+        return draft;
     }
 
-    Level TryOrdinary(const Job& job) const {
+    std::optional<Draft> TryOrdinary(const Job& job) const {
         const float tolerance = kFirstTolerance + kTolerancePerAttempt * static_cast<float>(job.attempts);
-        std::multimap<double, Board, std::greater<>> byLuck;
+        Draft draft;
         for (const BoardBrief& brief : PlanLevel(*job.course, job.number, job.attempts, outlines_)) {
-            std::optional<Board> board = GenerateBoard(brief, tolerance);
-            if (!board) return {};
-            const double luck = brief.luck ? MeasureLuck(*board) : 0;
-            byLuck.emplace(luck, std::move(*board));
+            std::optional<GeneratedBoard> made = GenerateBoard(brief, draft.level, tolerance);
+            if (!made) return std::nullopt;
+            draft.level.push_back(std::move(made->board));
+            draft.cost = std::max(draft.cost, made->cost);
         }
-        Level level;
-        for (auto& [luck, board] : byLuck) level.push_back(std::move(board));
-        return level;
+        if (draft.level.size() > 1) SortByDifficulty(draft.level);
+        return draft;
     }
 
     Outlines outlines_;

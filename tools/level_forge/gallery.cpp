@@ -8,12 +8,11 @@
 
 #include "engine/os/files.h"
 #include "level_forge/chance.h"
-#include "level_forge/drawing.h"
 
 namespace lumbrel::Forge {
 
 Gallery::Gallery(const std::filesystem::path& folder) {
-    for (const auto& file : FilesIn(folder, ".txt")) pictures_.emplace_back(file);
+    for (const auto& file : Files::List(folder, ".txt")) pictures_.emplace_back(file);
     if (pictures_.empty()) throw FileError(folder, "there are no pictures");
     std::stable_sort(pictures_.begin(), pictures_.end(),
                      [](const Picture& a, const Picture& b) { return a.cubeCount() < b.cubeCount(); });

@@ -11,7 +11,7 @@ namespace lumbrel::Forge {
 class Gallery {
 public:
     // Reads every picture in the folder, and its places.json: the levels that must show a certain one,
-    // because an achievement is named after it. Throws FileError.
+    // as those do that an achievement is named after. Throws FileError.
     explicit Gallery(const std::filesystem::path& folder);
 
     const Picture& At(GameMode mode, int level) const { return pictures_[hung_.at({mode, level})]; }

@@ -69,22 +69,25 @@ int Layout::Intersections() const {
                                           [this](const Piece& piece) { return IsCovered(piece.stand); }));
 }
 
+int Layout::HiddenHalves(int cell, int height) const {
+    // On screen a cell is two columns wide, and a step to the back lifts it by half a cube.
+    bool left = false;
+    bool right = false;
+    for (const Piece& piece : pieces_) {
+        const Vec2i behind = PointOf(cell) - PointOf(piece.stand);
+        const int depth = behind.x + behind.y;
+        if (depth <= 0 || 2 * piece.height < 2 * height + depth) continue;
+        const int columns = behind.x - behind.y;
+        left |= columns == 0 || columns == 1;
+        right |= columns == 0 || columns == -1;
+    }
+    return left + right;
+}
+
 int Layout::HiddenCount() const {
-    // On screen a tower is two columns wide, and a step to the back lifts it by half a cube.
-    const auto isHidden = [this](const Piece& piece) {
-        bool left = false;
-        bool right = false;
-        for (const Piece& other : pieces_) {
-            const Vec2i behind = PointOf(piece.stand) - PointOf(other.stand);
-            const int depth = behind.x + behind.y;
-            if (depth <= 0 || 2 * other.height < 2 * piece.height + depth) continue;
-            const int columns = behind.x - behind.y;
-            left |= columns == 0 || columns == 1;
-            right |= columns == 0 || columns == -1;
-        }
-        return left && right;
-    };
-    return static_cast<int>(std::count_if(pieces_.begin(), pieces_.end(), isHidden));
+    return static_cast<int>(std::count_if(pieces_.begin(), pieces_.end(), [this](const Piece& piece) {
+        return HiddenHalves(piece.stand, piece.height) == 2;
+    }));
 }
 
 Board Layout::ToBoard(Random& random) const {

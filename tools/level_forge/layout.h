@@ -35,6 +35,8 @@ struct Piece {
     // From 1, next to the stand cell, to `height`.
     int Cell(int cube) const { return stand + kSteps[direction] * cube; }
     bool Covers(int cell) const;
+
+    bool operator==(const Piece&) const = default;
 };
 
 class Layout {
@@ -79,7 +81,11 @@ public:
     // Towers that stand where another comes to lie.
     int Intersections() const;
 
-    // Towers that taller ones hide altogether when all stand and the board is seen from its first corner.
+    // Of a top face at that height over the cell, how many halves the standing towers hide from the corner
+    // that the board is first seen from: 0, 1 or 2.
+    int HiddenHalves(int cell, int height) const;
+
+    // Towers whose tops are hidden altogether.
     int HiddenCount() const;
 
     // Cropped to the tiles in use, with the towers in one of the orders that solve it.

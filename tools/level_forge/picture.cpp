@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/os/files.h"
@@ -17,9 +18,9 @@ constexpr int kRoundsPerCube = 120;
 constexpr float kBareCell = 12;
 constexpr float kHiddenTower = 5;
 constexpr float kLoneCube = 1.5f;
-constexpr float kTower = 0.8f;
-constexpr float kStandOutside = 0.15f;  // its tile blurs the outline
-constexpr float kGentleDecoy = 0.7f;
+constexpr float kTower = 1;
+constexpr float kStandOutside = 0.4f;  // its tile blurs the outline
+constexpr float kGentleDecoy = 0.5f;
 constexpr float kDecoy = 0.15f;
 
 // The wrong directions in which a tower finds room.
@@ -94,6 +95,20 @@ std::optional<Board> Picture::Split(bool gentle, Random& random) const {
     Board board = layout.ToBoard(random);
     board.visualSetId = visualSet_;
     return board;
+}
+
+bool Picture::IsShownBy(const Board& board) const {
+    // Both lists run row after row, so they match by one shift or not at all.
+    std::vector<Vec2i> cubes = board.AllRestTowersPoints();
+    std::sort(cubes.begin(), cubes.end(), [](Vec2i a, Vec2i b) { return CellAt(a) < CellAt(b); });
+    std::vector<int> cells;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (ground_.IsOpen(cell)) cells.push_back(cell);
+    }
+    return std::equal(cubes.begin(), cubes.end(), cells.begin(), cells.end(), [&](Vec2i cube, int cell) {
+        return cube - cubes[0] == PointOf(cell) - PointOf(cells[0])
+               && board.GetTowerAtPoint(cube)->colorId == ground_.ground(cell).paint;
+    });
 }
 
 }  // namespace lumbrel::Forge

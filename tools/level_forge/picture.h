@@ -27,6 +27,9 @@ public:
     // towers as it can that fit in a wrong direction.
     std::optional<Board> Split(bool gentle, Random& random) const;
 
+    // Whether the solved board is this picture, upright.
+    bool IsShownBy(const Board& board) const;
+
 private:
     std::string name_;
     VisualSetId visualSet_ = VisualSetId::Undefined;
