@@ -18,6 +18,10 @@ struct Application {
     static void Quit() { isQuitting = true; }
     static inline bool isQuitting = false;
 
+    // The system wants the program closed. A program with unsaved work sets `mayQuit` to ask first.
+    static void RequestQuit() { isQuitting |= !mayQuit || mayQuit(); }
+    static inline std::function<bool()> mayQuit;
+
     // Shows an address in the system's browser. Callers check that it is one they trust.
     static void OpenUrl(const std::string& url);
 

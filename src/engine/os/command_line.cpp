@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/os/application.h"
 
@@ -37,11 +38,17 @@ int CommandLine::Run(int argc, const char* const* argv, const std::function<void
 }
 
 bool CommandLine::Read(int argc, const char* const* argv) const {
+    bool wantsOperand = operand.has_value();
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--help") PrintHelp();
         if (name == "--version") fmt::print("{} {}\n", program, Application::version());
         if (name == "--help" || name == "--version") return false;
+
+        if (!name.empty() && name[0] != '-' && std::exchange(wantsOperand, false)) {
+            operand->take(name);
+            continue;
+        }
 
         const auto option = std::ranges::find(options, name, &Option::name);
         if (option == options.end()) throw std::invalid_argument(fmt::format("unknown option '{}'", name));
@@ -62,7 +69,9 @@ void CommandLine::PrintHelp() const {
     const auto print = [](const Option& option) {
         fmt::print("  {:<21}{}\n", fmt::format("{} {}", option.name, option.valueName), option.help);
     };
-    fmt::print("Usage: {} [options]\n{}\n\n", program, purpose);
+    fmt::print("Usage: {} [options]{}\n{}\n\n", program, operand ? fmt::format(" [{}]", operand->name) : "",
+               purpose);
+    if (operand) print(*operand);
     std::ranges::for_each(options, print);
     print({"--help", "", "show this text"});
     print({"--version", "", "show the version"});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ struct CommandLine {
     std::string_view program;
     std::string_view purpose;
     std::vector<Option> options;
+    // One argument that is no option, if the program takes one. Its name is what the help calls it.
+    std::optional<Option> operand;
 
     // Answers --help and --version; otherwise takes the options and calls `run`. Gives the exit code: 2 for a
     // bad option and 1 when `run` throws, each after one line on standard error.

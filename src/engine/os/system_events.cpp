@@ -43,7 +43,7 @@ void SystemEvents::Pump() {
 void SystemEvents::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:  // also SIGINT and SIGTERM
-        Application::Quit();
+        Application::RequestQuit();
         break;
     case SDL_WINDOWEVENT:
         window_.UpdateScreen();
