@@ -66,6 +66,7 @@ void EditorControls::Export() {
 
 void EditorControls::Answer(bool goOn) {
     parts_.question.setActive(false);
+    parts_.editor.setEnabled(true);
     isAskingToQuit_ = false;
     const std::function<void()> action = std::exchange(askedAction_, nullptr);
     if (goOn && action) action();
@@ -120,6 +121,7 @@ void EditorControls::Ask(std::string_view question, std::function<void()> action
     askedAction_ = std::move(action);
     parts_.questionLabel.setText(question);
     parts_.question.setActive(true);
+    parts_.editor.setEnabled(false);
 }
 
 void EditorControls::AskIfChanged(std::string_view verb, std::function<void()> action) {

@@ -64,7 +64,6 @@ public:
     void Load(const Board& board, Vec2i boundsOffset, bool clearHistory);
 
     void SaveHistory();
-    bool canUndo() const { return !history_.empty(); }
     void Undo();
 
     // These three show only at the next OnLevelChanged.
