@@ -47,7 +47,6 @@ public:
 
     State state() const { return state_; }
     bool isIdle() const { return state_ == State::StandIdle || state_ == State::RestIdle; }
-    float speed() const { return speed_; }
 
     // Setting it poses the tower.
     float currentAngle() const { return currentAngle_; }
