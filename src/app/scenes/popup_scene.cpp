@@ -5,6 +5,7 @@
 #include "core/text/locale.h"
 #include "core/text/ui_localized_text.h"
 #include "puzzle/visuals/ui_atlas_image.h"
+#include "ui/layout/orientation_layout.h"
 #include "ui/layout/scalers.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popups_controller.h"
@@ -16,19 +17,22 @@ namespace lumbrel {
 namespace {
 
 constexpr float kLandscapeScale = 1.55f;
+constexpr float kLandscapeLift = 60;
+constexpr float kLeastHeight = 980;  // a nearly square window has less, and everything shrinks
 
-constexpr float kVeilAlpha = 0.9f;
+constexpr float kVeilAlpha = 0.6f;
 constexpr float kTextWidth = 672;
 // The card reaches this far past the content; so does the veil, which puts its corners off the screen.
-constexpr Margins kCardPadding{.left = -32, .right = -32, .top = -44, .bottom = -24};
+constexpr Margins kCardPadding{.left = -32, .right = -32, .top = -38, .bottom = -38};
 constexpr float kCardRounding = 1.5f;
 constexpr float kShadowReach = 32 * kCardRounding;
 constexpr float kShadowDrop = 12;
 constexpr float kRimWidth = 3;
 
 constexpr Vec2 kRowSize{620, 124};
-constexpr float kLowestRowY = -355;
+constexpr float kLowestRowY = -400;
 constexpr float kRowPadding = 12;
+constexpr float kRowDepth = 7;
 constexpr float kAnswerDiscSize = 132;
 constexpr Color kSwitchedOffColor = Color::Hex(0x8E93A3);
 
@@ -66,7 +70,10 @@ ButtonFrame AddButtonFrame(RectTransform& rect) {
 PopupButton& FinishButton(const ButtonFrame& frame, Text& label, Vec2 discAnchor, Vec2 discOffset,
                           float discSize) {
     const auto atDisc = [&](RectTransform& parent, std::string name) -> RectTransform& {
-        return parent.AddRect(std::move(name)).Pin(discAnchor, discOffset).Size(discSize);
+        return parent.AddRect(std::move(name))
+            .Pin(discAnchor, discOffset)
+            .Size(discSize)
+            .Pivot(Anchor::Center);
     };
     RectTransform& face = atDisc(frame.content, "Image");
     RectTransform& badge = Kit::AddBadgeRect(face, "AttentionSign");
@@ -90,6 +97,15 @@ PopupButton& FinishButton(const ButtonFrame& frame, Text& label, Vec2 discAnchor
         .textCurve = kTextCurve});
 }
 
+// Raised like a key, and opaque, so that the board behind the veil does not show through the words.
+void AddRowPlate(RectTransform& background) {
+    const Margins lowered{.top = kRowDepth, .bottom = -kRowDepth};
+    Kit::RoundEnds(Kit::Picture(background.AddRect("Edge").Fill(lowered), "Pill", kBlack.WithAlpha(0.14f)));
+    Kit::RoundEnds(
+        Kit::ThemedPicture(background.AddRect("Plate").Fill(), "Pill", 1, Kit::Theme::BackgroundColorA));
+    Kit::RoundEnds(Kit::Picture(background.AddRect("Sheen").Fill(), "Pill", kWhite.WithAlpha(0.12f)));
+}
+
 // A pill with the disc at the end that reading starts from.
 PopupButton& AddRowButton(SceneObject& parent) {
     RectTransform& rect =
@@ -97,15 +113,15 @@ PopupButton& AddRowButton(SceneObject& parent) {
     const ButtonFrame frame = AddButtonFrame(rect);
     frame.press.button.useCustomPushScale = true;
     frame.press.button.customPushScale = 0.96f;
-    Kit::RoundEnds(Kit::ThemedPicture(frame.background.AddRect("Pill").Fill(), "Pill", 0.09f));
+    AddRowPlate(frame.background);
 
-    RectTransform& labelRect = frame.content.AddRect("Label").Fill({kRowSize.y + 18, 40, 10, 10});
+    RectTransform& labelRect = frame.content.AddRect("Label").Fill({kRowSize.y + 18, 40, 15, 15});
     Text& label = Kit::ThemedLabel(labelRect, "", {.weight = FontWeight::Medium});
     labelRect.Add<UITextArabicAlign>(label);
 
     PopupButton& button =
         FinishButton(frame, label, Anchor::Left, {kRowPadding, 0}, kRowSize.y - 2 * kRowPadding);
-    for (SceneObject* mirrored : {rect.Find("Content"), rect.Find("Label"), rect.Find("Glyph")}) {
+    for (SceneObject* mirrored : {rect.Find("Content"), rect.Find("Label"), rect.Find("Image")}) {
         mirrored->Add<ReadingMirror>();
     }
     return button;
@@ -114,7 +130,7 @@ PopupButton& AddRowButton(SceneObject& parent) {
 // A disc with its label underneath.
 PopupButton& AddAnswerButton(SceneObject& parent) {
     RectTransform& rect =
-        parent.AddRect("Answer").Pin(Anchor::Bottom, {0, 16}).Size(236, 216).Pivot(Anchor::Center);
+        parent.AddRect("Answer").Pin(Anchor::Bottom, {0, 4}).Size(236, 216).Pivot(Anchor::Center);
     rect.Add<ApplyPopupButtonScale>();
     const ButtonFrame frame = AddButtonFrame(rect);
     Text& label = Kit::ThemedLabel(frame.content.AddRect("Label").Pin(Anchor::Bottom).Size(228, 68), "",
@@ -147,6 +163,16 @@ CanvasGroup& AddBackdrop(RectTransform& card) {
     return backdrop.Add<CanvasGroup>();
 }
 
+// The column is shorter on a wide screen, and is lifted to stay in the middle.
+RectTransform& AddBigContentSize(RectTransform& parent) {
+    RectTransform& landscape =
+        parent.AddRect("BigContentSizeInLandscape").Fill(Margins::All(-kShadowReach - kLandscapeLift));
+    landscape.setAnchoredPosition({0, kLandscapeLift});
+    RectTransform& size = parent.AddRect("BigContentSize").Fill(Margins::All(-kShadowReach));
+    size.Add<LandscapeTransform>(landscape);
+    return size;
+}
+
 }  // namespace
 
 PopupsController& BuildPopupScene(RectTransform& canvas, MainAnimations& mainAnimations) {
@@ -154,15 +180,17 @@ PopupsController& BuildPopupScene(RectTransform& canvas, MainAnimations& mainAni
     RectTransform& window = popups.AddRect("Popup").Fill();
     window.Add<EmptyInteractive>();
 
-    RectTransform& stage = window.AddRect("Stage").Fill();
+    RectTransform& room = window.AddRect("Room").Fill();
+    room.Add<MinRectHeight>(kLeastHeight);
+    RectTransform& stage = room.AddRect("Stage").Fill();
     stage.Add<LandscapeScale>(kLandscapeScale);
     RectTransform& container = stage.AddRect("ContentContainer");
     RectTransform& card = container.AddRect("Card").Fill(kCardPadding);
 
     Popup& popup = window.Add<Popup>(
         Popup::Parts{.contentContainer = container,
-                     .smallContentSize = stage.AddRect("SmallContentSize").Size(kTextWidth, 0),
-                     .bigContentSize = stage.AddRect("BigContentSize").Fill(Margins::All(-kShadowReach)),
+                     .smallContentSize = popups.AddRect("SmallContentSize").Size(kTextWidth, 0),
+                     .bigContentSize = AddBigContentSize(popups),
                      .backdrop = AddBackdrop(card),
                      .bg = Rounded(Kit::ThemedPicture(card.AddRect("Bg").Fill(), "Panel", kVeilAlpha,
                                                       Kit::Theme::BackgroundColorA)),

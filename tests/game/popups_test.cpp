@@ -1,0 +1,186 @@
+#include "core/local_save.h"
+#include "core/text/locale.h"
+#include "engine/sdk/local/local_sdks.h"
+#include "flow/gameplay/gameplay_state_flow.h"
+#include "game/game_fixture.h"
+#include "puzzle/view/board_view.h"
+#include "ui/popups/popup_button.h"
+#include "ui/popups/popups_builder.h"
+#include "ui/popups/ui_buttons_listener.h"
+#include "ui/ui_controller.h"
+
+namespace lumbrel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class Popups : public GameTest {
+protected:
+    static UIController& ui() { return *UIController::instance; }
+    static GameplayStateFlow& flow() { return *GameplayStateFlow::instance; }
+
+    // As soon as the button can be reached, and without waiting for what follows.
+    Vec2 TapAtOnce(std::string_view name) {
+        player().WaitUntil("the button shows", [&] { return std::ranges::count(buttonNames(), name) > 0; });
+        const std::vector<Probe::Button> buttons = Probe::Buttons();
+        const Vec2 point = std::ranges::find(buttons, name, &Probe::Button::name)->at;
+        player().TapAt(point);
+        return point;
+    }
+
+    void Open(std::initializer_list<std::string_view> buttons) {
+        player().Tap("GameMenuButton");
+        for (const std::string_view button : buttons) player().Tap(button);
+    }
+};
+
+TEST(PopupCatalogue, RefusesATypeThatItDoesNotHave) {
+    EXPECT_THROW(PopupsBuilder::Build(PopupType::Undefined), std::invalid_argument);
+}
+
+TEST_F(Popups, TheBackKeyWalksDownTheStackAndOnToTheMainMenu) {
+    Play();
+    Open({"[Button_Options]", "[Button_More]", "[Button_ClearProgress]"});
+    EXPECT_THAT(buttonNames(), testing::UnorderedElementsAre("[Button_No]", "[Button_Yes]"));
+    EXPECT_EQ(BoardView::instance->opacity(), 0);
+
+    for (const char* below : {"MoreOptions", "Options", "GameMenu", ""}) {
+        player().Back();
+        EXPECT_EQ(popupName(), below);
+        EXPECT_EQ(BoardView::instance->opacity(), 1);
+    }
+    EXPECT_EQ(ui().state(), UIController::State::MainMenu);
+}
+
+TEST_F(Popups, SettingsChangeInPlaceAndShowAgainAsTheyAre) {
+    Play();
+    Open({"[Button_Options]", "[Button_Sounds]", "[LangName]"});
+    EXPECT_FALSE(LocalSave::soundOn());
+    EXPECT_EQ(LocalSave::choosenLanguage(), Language::German);
+    EXPECT_THAT(labelTexts(), IsSupersetOf({"Deutsch", "Zurück"}));
+    EXPECT_EQ(ui().GetPopupButton(PopupButtonId::Sound)->spriteType(),
+              PopupParameters::ButtonSprite::SoundOff);
+
+    player().Tap("[Button_Credits]");
+    EXPECT_TRUE(SharedData::creditsFound);
+    Locale::SetLanguage(Language::English);
+    EXPECT_THAT(labelTexts(), Contains("Thank you for playing!"));
+    player().Back();
+    EXPECT_EQ(ui().GetPopupButton(PopupButtonId::Sound)->spriteType(),
+              PopupParameters::ButtonSprite::SoundOff);
+}
+
+TEST_F(Popups, RequestsWaitTheirTurnAndOnlyTheLastKeepsItsCallbackAndTimeOut) {
+    Play();
+    std::vector<int> shown;
+    player().Tap("SkinsButton");
+    ui().ShowPopup(PopupType::RateUs, [&] { shown.push_back(1); });
+    ui().ShowPopupWithTimeout(PopupType::PleaseWait, 3, [&] { shown.push_back(2); });
+    player().Wait(4);
+    EXPECT_EQ(popupName(), "");
+
+    player().Back();
+    EXPECT_EQ(popupName(), "PleaseWait");
+    player().Wait(3);
+    EXPECT_EQ(popupName(), "RateUs");
+    EXPECT_THAT(shown, ElementsAre(2));
+}
+
+TEST_F(Popups, OnlyAForcedHideCutsIntoAnAnimation) {
+    Play();
+    ui().ShowPopup(PopupType::Credits, [] { ADD_FAILURE() << "It never finished opening"; });
+    player().Wait(0.2f);
+    ui().HidePopup();
+    EXPECT_THAT(driver().TakeErrors(), ElementsAre("Can't hide popup"));
+
+    ui().ShowPopup(PopupType::RateUs);
+    ui().ShowPopup(PopupType::Options);
+    for (int i = 0; i < 3; ++i) ui().HidePopup(true);
+    player().Settle();
+    EXPECT_EQ(popupName(), "");
+    EXPECT_EQ(BoardView::instance->opacity(), 1);
+}
+
+TEST_F(Popups, ButtonsOfAPopupThatClosesOrIsCoveredDoNothing) {
+    Play();
+    Open({});
+    TapAtOnce("[Button_Back]");
+    player().Back();
+    EXPECT_EQ(ui().state(), UIController::State::Gameplay);
+    EXPECT_EQ(popupName(), "");
+
+    TapAtOnce("GameMenuButton");
+    TapAtOnce("[Button_Options]");
+    player().Back();
+    EXPECT_EQ(ui().state(), UIController::State::Gameplay);
+    EXPECT_EQ(popupName(), "Options");
+}
+
+TEST_F(Popups, LeavingForTheMainMenuTakesEveryPopupAlong) {
+    Play();
+    Open({});
+    ui().ShowPopup(PopupType::LastLevel);
+    player().Tap("[Button_Continue]");
+    EXPECT_EQ(ui().state(), UIController::State::MainMenu);
+    EXPECT_EQ(popupName(), "");
+}
+
+TEST_F(Popups, TheFirstAnswerToLostMovesActsOnceAndCloses) {
+    Play({.position = {GameMode::Moves, 3, 0}});
+    SharedData::movesLeft = 1;
+    player().Lay(0, tower(0).inititalRestDirection);
+    const Vec2 free = TapAtOnce("[Free]");
+    player().TapAt(free + Vec2(250, 0));
+    player().Settle();
+    EXPECT_EQ(popupName(), "");
+    EXPECT_EQ(SharedData::movesLeft, SharedData::maxMoves);
+    EXPECT_EQ(tower(0).state, TowerState::Rest);
+}
+
+TEST_F(Popups, TheGameMenuIsNotLeftUntilASolvedBoardIsCredited) {
+    Play({.position = {GameMode::Raise, 3, 0}});
+    player().Solve();
+    player().WaitUntil("the completion begins", [] { return flow().isCompletionPending(); });
+    ui().ShowPopup(PopupType::GameMenu);
+    UIButtonsListener::OnTutorialClick();
+    UIButtonsListener::OnGameMenuMainMenuClick();
+    player().Settle();
+    EXPECT_EQ(popupName(), "GameMenu");
+    EXPECT_EQ(SharedData::currentLevel, (ModeProgress{GameMode::Raise, 4, 0}));
+}
+
+TEST_F(Popups, ARefusedHintCostsNothingAndOffersNoVideo) {
+    Play({.position = {GameMode::Normal, 7, 0}, .hints = 1});
+    driver().SetNetwork(false);
+    player().Lay(0, tower(0).inititalRestDirection);
+    ASSERT_FALSE(flow().canApplyHint());
+    UIButtonsListener::OnHintClick();
+    player().Settle();
+    EXPECT_EQ(SharedData::totalSkips(), 1);
+    EXPECT_EQ(popupName(), "");
+
+    player().Tap("HintButton");
+    EXPECT_EQ(SharedData::totalSkips(), 0);
+    player().Tap("HintButton");
+    EXPECT_EQ(popupName(), "NoInternet");
+}
+
+TEST_F(Popups, ClearingTheProgressQuitsEvenIfTheCloudNeverAnswers) {
+    Play();
+    Open({"[Button_GooglePlay]"});
+    if (popupName() != "GameMenu") player().Back();
+    LocalSdks::shared().gameServices.outcomes.open = Outcome::NeverAnswer;
+    for (const char* button :
+         {"[Button_Options]", "[Button_More]", "[Button_ClearProgress]", "[Button_Yes]"}) {
+        player().Tap(button);
+    }
+    EXPECT_EQ(popupName(), "PleaseWait");
+    EXPECT_FALSE(driver().hasQuit());
+    player().Wait(5);
+    EXPECT_TRUE(driver().hasQuit());
+}
+
+}  // namespace
+}  // namespace lumbrel
