@@ -19,6 +19,7 @@ namespace lumbrel {
 namespace {
 
 constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+constexpr float kLeastTextContrast = 4.5f, kLeastTileContrast = 1.25f;
 
 // The accessibility guidelines' measures.
 float Luminance(Color c) {
@@ -172,8 +173,15 @@ float TileContrast(const Bitmap& background, const Bitmap& withTiles) {
     return sum / tiles.numTiles();
 }
 
+void ExpectReadableTheme(const VisualSetData& data) {
+    for (const Color behind :
+         {data.uiBackgroundColor, data.uiBackgroundColorTop, data.uiBackgroundColorBottom}) {
+        EXPECT_GE(Contrast(data.uiMainColor, behind), kLeastTextContrast);
+    }
+    EXPECT_GE(Contrast(data.towerNumberColor, data.towerNumberOutlineColor), kLeastTextContrast);
+}
+
 TEST_F(Background, InEverySetTextAndTilesStandOut) {
-    constexpr float kLeastTextContrast = 4.5f, kLeastTileContrast = 1.25f;
     BoardView::instance->towersContainer.setActive(false);
 
     for (const VisualSetSO& set : Find<VisualAssets>().visualSets.sets) {
@@ -190,12 +198,9 @@ TEST_F(Background, InEverySetTextAndTilesStandOut) {
             EXPECT_GE(TextContrast(background, data.uiMainColor), kLeastTextContrast) << tilt;
             EXPECT_GE(TileContrast(background, driver().Capture()), kLeastTileContrast) << tilt;
         }
-        for (const Color behind :
-             {data.uiBackgroundColor, data.uiBackgroundColorTop, data.uiBackgroundColorBottom}) {
-            EXPECT_GE(Contrast(data.uiMainColor, behind), kLeastTextContrast);
-        }
-        EXPECT_GE(Contrast(data.towerNumberColor, data.towerNumberOutlineColor), kLeastTextContrast);
+        ExpectReadableTheme(data);
     }
+    ExpectReadableTheme(Find<VisualAssets>().mainMenuVisualSet.data);
 }
 
 }  // namespace

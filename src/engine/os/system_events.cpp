@@ -94,7 +94,8 @@ void SystemEvents::HandleMouse(const SDL_Event& event) {
 void SystemEvents::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     // A touchpad's fingers already move the mouse.
-    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
 
     const bool isDown = event.type == SDL_FINGERDOWN;
     const int id = std::ranges::find(fingers_, isDown ? kNoFinger : finger.fingerId) - fingers_.begin();

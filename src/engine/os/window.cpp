@@ -45,11 +45,18 @@ Vec2i ComfortableSize() {
     return kPortraitShape * std::min(room.y, room.x / kPortraitShape.x);
 }
 
+// Also without a window manager, which would see to it.
+Vec2i FullSize() {
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(0, &display);
+    return {display.w, display.h};
+}
+
 }  // namespace
 
 Window::Window(const Settings& settings) : Window() {
     StartVisibleVideo();
-    Open(settings.title, settings.size.value_or(ComfortableSize()),
+    Open(settings.title, settings.isFullscreen ? FullSize() : settings.size.value_or(ComfortableSize()),
          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
              | (settings.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!settings.iconAsset.empty()) SetIcon(settings.iconAsset);
