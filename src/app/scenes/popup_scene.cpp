@@ -24,6 +24,7 @@ constexpr float kVeilAlpha = 0.6f;
 constexpr float kTextWidth = 672;
 // The card reaches this far past the content; so does the veil, which puts its corners off the screen.
 constexpr Margins kCardPadding{.left = -32, .right = -32, .top = -38, .bottom = -38};
+constexpr float kCardDrop = 28;  // keeps it clear of the HUD's top panel
 constexpr float kCardRounding = 1.5f;
 constexpr float kShadowReach = 32 * kCardRounding;
 constexpr float kShadowDrop = 12;
@@ -155,7 +156,7 @@ Image& Rounded(Image& panel) {
 CanvasGroup& AddBackdrop(RectTransform& card) {
     constexpr float kAnyScreen = 20000;
     RectTransform& backdrop = card.AddRect("Backdrop").Fill();
-    backdrop.AddRect("Dim").Size(kAnyScreen).Add<Image>(nullptr, kBlack.WithAlpha(0.16f));
+    backdrop.AddRect("Dim").Size(kAnyScreen).Add<Image>(nullptr, kBlack.WithAlpha(0.08f));
     const Margins shadow{-kShadowReach, -kShadowReach, kShadowDrop - kShadowReach,
                          -kShadowDrop - kShadowReach};
     Rounded(Kit::Picture(backdrop.AddRect("Shadow").Fill(shadow), "PanelShadow", kBlack.WithAlpha(0.25f)));
@@ -187,17 +188,18 @@ PopupsController& BuildPopupScene(RectTransform& canvas, MainAnimations& mainAni
     RectTransform& container = stage.AddRect("ContentContainer");
     RectTransform& card = container.AddRect("Card").Fill(kCardPadding);
 
-    Popup& popup = window.Add<Popup>(
-        Popup::Parts{.contentContainer = container,
-                     .smallContentSize = popups.AddRect("SmallContentSize").Size(kTextWidth, 0),
-                     .bigContentSize = AddBigContentSize(popups),
-                     .backdrop = AddBackdrop(card),
-                     .bg = Rounded(Kit::ThemedPicture(card.AddRect("Bg").Fill(), "Panel", kVeilAlpha,
-                                                      Kit::Theme::BackgroundColorA)),
-                     .textParent = container.AddRect("Text"),
-                     .textLinePrototype = AddTextLine,
-                     .buttonPrototype = AddRowButton,
-                     .horizontalButtonPrototype = AddAnswerButton});
+    Popup& popup = window.Add<Popup>(Popup::Parts{
+        .contentContainer = container,
+        .smallContentSize =
+            popups.AddRect("SmallContentSize").Pin(Anchor::Center, {0, -kCardDrop}).Size(kTextWidth, 0),
+        .bigContentSize = AddBigContentSize(popups),
+        .backdrop = AddBackdrop(card),
+        .bg = Rounded(
+            Kit::ThemedPicture(card.AddRect("Bg").Fill(), "Panel", kVeilAlpha, Kit::Theme::BackgroundColorA)),
+        .textParent = container.AddRect("Text"),
+        .textLinePrototype = AddTextLine,
+        .buttonPrototype = AddRowButton,
+        .horizontalButtonPrototype = AddAnswerButton});
     return popups.Add<PopupsController>(popup, mainAnimations);
 }
 

@@ -108,7 +108,7 @@ void Popup::Update() {
     EngineAnimPlayer::Update(changeContentAnimPlayer_);
     EngineAnimPlayer::Update(showPopupAnimPlayer_);
     EngineAnimPlayer::Update(hidePopupAnimPlayer_);
-    parts_.backdrop.alpha = popupParameters_.smallSize ? parts_.bg.alpha() : 0;
+    parts_.backdrop.alpha = parts_.bg.alpha();
 
     // Called from outside the players, so that it is free to close or change the window.
     if (wasEntering && !isEntering() && onShownCallback_) std::exchange(onShownCallback_, {})();
@@ -149,6 +149,7 @@ void Popup::SetSize() {
     container.setAnchors(model.anchorMin(), model.anchorMax());
     container.setAnchoredPosition(model.anchoredPosition());
     container.setSizeDelta(model.sizeDelta());
+    parts_.backdrop.object().setActive(popupParameters_.smallSize);
     if (!popupParameters_.smallSize) return;
 
     const float belowText = popupParameters_.buttons.empty()
