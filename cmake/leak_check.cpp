@@ -7,7 +7,7 @@ extern "C" int dlclose(void*) {
 
 // System libraries that lose memory by themselves.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "game/game_fixture.h"
 #include "puzzle/view/board_rotation.h"
+#include "puzzle/view/board_scale.h"
 #include "puzzle/view/board_tiles.h"
 #include "puzzle/view/board_view.h"
 #include "puzzle/visuals/background_controller.h"
@@ -152,6 +153,22 @@ TEST_F(Background, ParticlesFollowTheTurnTheShortWayAndWrapRound) {
         EXPECT_NEAR(particle.position().x, x, 1e-4f) << angle;
     }
     EXPECT_THAT(PixelAt(0.5f, 0.5f), IsColor(kWhite));
+}
+
+TEST_F(Background, TheFogRunsFromClearToLostAndFollowsTheBoard) {
+    SceneObject& board = BoardScale::instance->object();
+    BoardScale::instance->autoFitter = false;
+    BoardScale::instance->setScale(0.5f);
+    NewSet(kBlack, kBlack);
+    ApplyNewSet();
+    driver().Step();
+
+    const float y = board.position().y;
+    const Vec4 fog = Shader::globals().GetVector(ShaderParams::fogHeight);
+    const auto amountAt = [&](float height) { return (2 * (y + 2) + (y + height) / 2) * fog.x + fog.y; };
+    EXPECT_NEAR(amountAt(VisualSetData().fogStart), 0, 1e-5f);
+    EXPECT_NEAR(amountAt(VisualSetData().fogEnd), 1, 1e-5f);
+    EXPECT_EQ(Vec3(Shader::globals().GetVector(ShaderParams::fogDirection)), board.up());
 }
 
 // Judged on what is really drawn, bar the fiftieth of it where a bright speck may pass.

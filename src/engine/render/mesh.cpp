@@ -15,8 +15,7 @@ struct FormatInfo {
 };
 
 const FormatInfo& InfoOf(AttributeFormat format) {
-    static constexpr FormatInfo kFormats[] = {
-        {2, GL_FLOAT, 8}, {3, GL_FLOAT, 12}, {4, GL_FLOAT, 16}, {4, GL_UNSIGNED_BYTE, 4}};
+    static constexpr FormatInfo kFormats[] = {{2, GL_FLOAT, 8}, {3, GL_FLOAT, 12}, {4, GL_UNSIGNED_BYTE, 4}};
     return kFormats[static_cast<int>(format)];
 }
 
@@ -59,7 +58,8 @@ void Mesh::Draw() const {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices().size_bytes(), indices_.data(), usage);
     }
     if (isNew) DescribeLayout();
-    glDrawRangeElements(GL_TRIANGLES, 0, vertexCount() - 1, indices_.size(), GL_UNSIGNED_INT, nullptr);
+    glDrawRangeElements(GL_TRIANGLES, 0, vertices_.size() / stride_ - 1, indices_.size(), GL_UNSIGNED_INT,
+                        nullptr);
 }
 
 void Mesh::DescribeLayout() const {

@@ -15,7 +15,7 @@ namespace lumbrel {
 enum class Attribute { Position, Normal, Tangent, Color, TexCoord };
 
 // Bytes4 is a Color32; shaders see 0..1.
-enum class AttributeFormat { Float2, Float3, Float4, Bytes4 };
+enum class AttributeFormat { Float2, Float3, Bytes4 };
 
 struct VertexAttribute {
     Attribute attribute;
@@ -36,9 +36,6 @@ public:
         SetVertexBytes(std::as_bytes(std::span(vertices)), sizeof vertices[0]);
     }
     void SetIndices(std::span<const std::uint32_t> indices);
-
-    int vertexCount() const { return static_cast<int>(vertices_.size() / stride_); }
-    std::span<const std::byte> vertexBytes() const { return vertices_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
 
     // For the renderer: draws with the program in use.
