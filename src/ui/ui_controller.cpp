@@ -71,9 +71,12 @@ void UIController::Update() {
     if (!Input::WasPressedThisFrame(Key::Escape)) return;
     Log::Info("UI: Back button");
 
+    // The HUD is up under the loading screen, but has nothing to act on yet.
+    if (state_ == State::None) return Application::Quit();
+
     if (DefaultButton* const target = DefaultButton::FindBackTarget()) {
         target->onClickEvent();
-    } else if (state_ != State::Gameplay && !atPopup() && !isMainAnimationPlaying()) {
+    } else if (state_ == State::MainMenu && !atPopup() && !isMainAnimationPlaying()) {
         // In play the target is missing only for a moment, while the buttons are away for an animation.
         Application::Quit();
     }

@@ -5,6 +5,7 @@
 #include "engine/render/quality.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "flow/gameplay/change_mode_board_animation.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "game/game_fixture.h"
@@ -139,6 +140,25 @@ TEST_F(FlowTest, LeavingDuringTheFinaleStillCreditsTheLevel) {
     EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Hard, 1, 0}));
     FinishLevel();
     EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Hard, 2, 0}));
+}
+
+TEST_F(FlowTest, TheEndOfAFinaleDoesNotReachIntoTheNextMode) {
+    Play({.position = {Normal, 5, 0}});
+    player().Solve();
+    player().WaitUntil("the next level is loaded", [] { return SharedData::currentLevel.levelNum == 6; });
+    player().Wait(0.3f);
+    Flow().StartTutorial(Tutorial);
+    player().Settle();
+    EXPECT_EQ(Scene::Find("LevelsBar")->Get<CanvasGroup>()->alpha, 0) << "a tutorial has no levels bar";
+}
+
+TEST_F(FlowTest, TheBackKeyQuitsFromTheLoadingScreen) {
+    Driver loading(options);
+    loading.Step(8);
+    loading.Back();
+    loading.Step();
+    EXPECT_TRUE(loading.hasQuit());
+    EXPECT_THAT(loading.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(FlowTest, TheLastLevelEndsTheMode) {

@@ -106,6 +106,18 @@ TEST_F(MenuTest, ASecondTapAndAResizeDuringTheOpeningDoNoHarm) {
     ExpectMenuAtRest();
 }
 
+TEST_F(MenuTest, OnlyTheFirstBannerTappedDuringTheReturnOpens) {
+    Play();
+    player().Back();
+    player().TapAt(FlipY(PlaceOf("[Button_MainMenu]").center()));
+    player().Wait(0.15f);
+    for (const char* banner : {"Banner.Raise", "Banner.Hard"})
+        player().TapAt(FlipY(PlaceOf(banner).center()));
+    player().Settle();
+    EXPECT_TRUE(UIController::instance->atPlainGameplay());
+    EXPECT_EQ(SharedData::currentLevel.gameMode, GameMode::Raise);
+}
+
 TEST_F(MenuTest, ArabicMirrorsTheBannersButNotTheirTexts) {
     options.locale = "ar_EG";
     Play();

@@ -212,9 +212,11 @@ void GameplayStateFlow::EndSubLevel() {
     }
 }
 
-// Left running, the sequence would call back into whatever level is loaded by then.
-void GameplayStateFlow::CreditPendingCompletion() {
-    if (isCompletionPending_) parts_.levelCompleteAnimation.GotoEnd();
+// Left running, it would call back into whatever level is loaded by then, and bring the old one's bar in.
+void GameplayStateFlow::FinishCompletionSequence() {
+    // A scenario changes the mode from inside the sequence's own callback.
+    const bool isMovingOn = state_ == State::SubLevelEndgingAnimation && !isCompletionPending_;
+    if (!isMovingOn) parts_.levelCompleteAnimation.GotoEnd();
 }
 
 void GameplayStateFlow::NextSubLevel(SubState event) {
@@ -271,15 +273,15 @@ void GameplayStateFlow::OnSubLevelBeganPlay() {
 // ---- Going elsewhere
 
 void GameplayStateFlow::ChangeGameMode(GameMode mode, bool updateTopPanel) {
-    CreditPendingCompletion();
+    FinishCompletionSequence();
     if (mode != CurrentMode()) ReloadMode(mode, updateTopPanel);
 }
 
 void GameplayStateFlow::ReloadMode(GameMode mode, bool updateTopPanel) {
-    CreditPendingCompletion();
+    FinishCompletionSequence();
     Log::Info("ChangeGameMode: {}", Name(mode));
     if (CurrentMode() == GameMode::Tutorial) {
-        SharedData::mainTutorialCompleted = true;
+        if (mode != GameMode::Tutorial) SharedData::mainTutorialCompleted = true;
         parts_.tutorialFlow.HideImmidiate();
     }
     progress_.SetGameMode(mode);
@@ -290,7 +292,7 @@ void GameplayStateFlow::ReloadMode(GameMode mode, bool updateTopPanel) {
 }
 
 void GameplayStateFlow::ChangeLevelImmidiate(int newLevel, int subLevelIndex) {
-    CreditPendingCompletion();
+    FinishCompletionSequence();
     HideTutorials();
     parts_.levelStartAnimation.Stop();
     ClearFinalFigure();
@@ -304,7 +306,7 @@ void GameplayStateFlow::ChangeLevelImmidiate(int newLevel, int subLevelIndex) {
 void GameplayStateFlow::StartTutorial(GameMode mode) {
     if (!GameModeExt::IsTutorial(mode)) return Log::Error("{}is not tutorial mode", Name(mode));
 
-    CreditPendingCompletion();
+    FinishCompletionSequence();
     StopTutorialsFlow();
     modeAfterTutorial_ = CurrentMode();
     ClearFinalFigure();
@@ -317,7 +319,7 @@ void GameplayStateFlow::StartTutorial(GameMode mode) {
 void GameplayStateFlow::BackFromTutorial() {
     if (!SharedData::isTutorial()) return;
 
-    CreditPendingCompletion();
+    FinishCompletionSequence();
     HideTutorials();
     ClearFinalFigure();
     ChangeGameMode(modeAfterTutorial_, true);

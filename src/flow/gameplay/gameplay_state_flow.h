@@ -73,7 +73,7 @@ public:
     void AddExtraMoves();
     void ApplyFail();
 
-    // ---- Going elsewhere. A pending completion is credited first.
+    // ---- Going elsewhere. A completion sequence is first run to its end, which credits its board.
 
     // Loads the mode's furthest level, unless it is the current mode. The caller applies the board view.
     void ChangeGameMode(GameMode mode, bool updateTopPanel);
@@ -112,7 +112,7 @@ private:
     void ContinueWithFullBudget();
     void RestartLevel(SubState event);
     void EndSubLevel();
-    void CreditPendingCompletion();
+    void FinishCompletionSequence();
     void NextSubLevel(SubState event);
     void EndLevel();
     void NextLevel();

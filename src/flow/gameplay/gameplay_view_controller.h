@@ -3,9 +3,8 @@
 
 #include <functional>
 
-#include "puzzle/logic/look_ids.h"
-
 #include "engine/scene/component.h"
+#include "puzzle/logic/look_ids.h"
 
 namespace lumbrel {
 

@@ -56,9 +56,9 @@ Anim ModeAndLevel::UpdateTextsAnim() {
 }
 
 void ModeAndLevel::Awake() {
-    // The language can change while the levels are still being loaded.
+    // The language can change before there is a level to name.
     Listen(Locale::onLanguageChanged, [this] {
-        if (LevelsCollectionSO::instance) UpdateTexts();
+        if (SharedData::isGameLoaded) UpdateTexts();
     });
 }
 

@@ -12,6 +12,9 @@
 namespace lumbrel {
 
 void MainMenuModeBanner::OnClick() const {
+    // Another banner may have been tapped while the menu was still sliding in.
+    if (UIController::instance->state() != UIController::State::MainMenu) return;
+
     const GameMode mode = parts_.gameMode;
     if (LevelsCollectionSO::instance->GetTotalLevels(mode) < SharedData::progress[mode].levelNum) {
         UIController::instance->ShowPopup(PopupType::LastLevel);
