@@ -92,7 +92,8 @@ Bytes cachedSerializedBytes;  // empty when there are none
 Json Write(const Layout& layout) {
     Json record = Json::Object();
     for (const auto& [name, mode] : layout.modes) record.Set(name, ModeData::Of(mode).ToJson());
-    for (const auto& [name, counter] : layout.counters) record.Set(name, std::clamp(*counter, 0, kMaxCounter));
+    for (const auto& [name, counter] : layout.counters)
+        record.Set(name, std::clamp(*counter, 0, kMaxCounter));
     for (const auto& [name, flag] : layout.flags) record.Set(name, *flag);
 
     std::vector<SkinId> skins;

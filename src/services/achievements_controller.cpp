@@ -48,15 +48,17 @@ void OnLoggedIn() {
     // What was reported while signed out never arrived.
     for (AchievementBase& achievement : achievements) achievement.lastReportedPercent = 0;
 
-    PlatformGameService::instance->LoadAchievementsState([](const PlatformGameService::Achievements& records) {
-        for (AchievementBase& achievement : achievements) {
-            const auto record = records.find(achievement.goal.id);
-            if (record == records.end()) continue;
-            achievement.isUnlocked = record->second.completed();
-            if (achievement.isUnlocked) Log::Info("Achievement cloud state is unlocked: {}", Name(record->first));
-        }
-        AchievementsController::UpdateAll(false);
-    });
+    PlatformGameService::instance->LoadAchievementsState(
+        [](const PlatformGameService::Achievements& records) {
+            for (AchievementBase& achievement : achievements) {
+                const auto record = records.find(achievement.goal.id);
+                if (record == records.end()) continue;
+                achievement.isUnlocked = record->second.completed();
+                if (achievement.isUnlocked)
+                    Log::Info("Achievement cloud state is unlocked: {}", Name(record->first));
+            }
+            AchievementsController::UpdateAll(false);
+        });
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ void FromJson(const Json& json, ServerResult& result) {
 std::string Printable(std::string_view reply) {
     constexpr std::size_t kLongest = 300;
     std::string text(reply.substr(0, kLongest));
-    std::ranges::replace_if(text, [](unsigned char c) { return c < ' ' || c > '~'; }, '?');
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c < ' ' || c > '~'; }, '?');
     return text;
 }
 

@@ -18,7 +18,8 @@ void ClassicAppReview::OnLevelComplete() {
     if (rateUsDone) return;
     levelsCompleteAfterLastPopup = std::min(levelsCompleteAfterLastPopup, INT_MAX - 1) + 1;
     if (levelsCompleteAfterLastPopup >= GlobalConfig::LevelsBetweenAppReviewPopup
-        && SharedData::currentLevel.levelNum >= GlobalConfig::AppReviewMinLevel && SharedData::isBonusLevel()) {
+        && SharedData::currentLevel.levelNum >= GlobalConfig::AppReviewMinLevel
+        && SharedData::isBonusLevel()) {
         needToShow_ = true;
         levelsCompleteAfterLastPopup = 0;
     }

@@ -16,8 +16,8 @@ void FirebaseEvents::Init() {
         }
         Sdks::crashReports().EnableCollection();
         // Made after the service, so at exit it lets go before the service is gone.
-        static const Connection forwarder =
-            Log::onLine().Connect([](Log::Level, std::string_view text) { Sdks::crashReports().AddLine(text); });
+        static const Connection forwarder = Log::onLine().Connect(
+            [](Log::Level, std::string_view text) { Sdks::crashReports().AddLine(text); });
         Sdks::crashReports().AddLine(fmt::format("Launch counter: {}", LocalSave::launchCounter()));
     });
 }

@@ -18,11 +18,13 @@ const std::string& FlurryEvents::GetFlurryId() {
 
     const std::string* const olderKeys[] = {&GlobalConfig::FlurryApiKey1, &GlobalConfig::FlurryApiKey2,
                                             &GlobalConfig::FlurryApiKey3, &GlobalConfig::FlurryApiKey4};
-    return version >= 1 && version <= std::ssize(olderKeys) ? *olderKeys[version - 1] : GlobalConfig::FlurryApiKey5;
+    return version >= 1 && version <= std::ssize(olderKeys) ? *olderKeys[version - 1]
+                                                            : GlobalConfig::FlurryApiKey5;
 }
 
 void FlurryEvents::Init() {
-    Sdks::analytics().StartSession(GetFlurryId(), {.crashReporting = true, .verboseLog = GlobalConfig::DebugLogs});
+    Sdks::analytics().StartSession(GetFlurryId(),
+                                   {.crashReporting = true, .verboseLog = GlobalConfig::DebugLogs});
     inited_ = true;
 }
 

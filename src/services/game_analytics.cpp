@@ -93,7 +93,8 @@ void OnSubLevelBegin() {
         FlurryEvents::Send("Tutorial Review", {PreviousModeAndLevel()});
     }
 
-    const std::string position = fmt::format("{0}.{1}.{2}", Name(current.gameMode), current.levelNum, current.subLevelIndex);
+    const std::string position =
+        fmt::format("{0}.{1}.{2}", Name(current.gameMode), current.levelNum, current.subLevelIndex);
     FlurryEvents::Send(kSubLevelTime, {{"Mode.Level.Sublevel", position}}, true);
 }
 
@@ -113,11 +114,13 @@ void OnSubLevelComplete() {
     const bool isFrontier = current.shortFormat() >= subLevelsReached[current.gameMode]
                             && current >= SharedData::progress[current.gameMode];
     if (isFrontier) {
-        if (current.subLevelIndex + 1 == SharedData::totalSubLevelsInLevel) SendForMode("Level Complete", Level());
+        if (current.subLevelIndex + 1 == SharedData::totalSubLevelsInLevel)
+            SendForMode("Level Complete", Level());
         if (SharedData::previousSubLevel) SendForMode("Sublevel Complete", LevelAndSubLevel());
         FPSAnalytics::OnSubLevelEnd();
         SendForMode(CompleteInViewEvent(), LevelAndSubLevel());
-        if (MovesStatistics::boardRotations() > subLevelStartRotations) SendForMode("Scene Rotated", LevelAndSubLevel());
+        if (MovesStatistics::boardRotations() > subLevelStartRotations)
+            SendForMode("Scene Rotated", LevelAndSubLevel());
         if (SharedData::undoButtonClicked) SendForMode("Undo Button Clicked", LevelAndSubLevel());
     }
     FlurryEvents::EndTimedEvent(kSubLevelTime);
@@ -137,7 +140,8 @@ void NoteSettings() {
 
 void OnPopupHidden() {
     if (Locale::language() != lastLanguage) {
-        const std::string change = fmt::format("{0}_{1}_{2}", Locale::regionCode(), Name(lastLanguage), Name(Locale::language()));
+        const std::string change =
+            fmt::format("{0}_{1}_{2}", Locale::regionCode(), Name(lastLanguage), Name(Locale::language()));
         FlurryEvents::Send("Lang changed", {{"Region_From_To", change}});
         EventsController::OnLanguageChanged();
     }
@@ -156,7 +160,8 @@ void OnSkinShopShown() {
 void OnSkinShopHidden() {
     const SkinId skin = SkinController::instance->currentSkin().id;
     if (!skinWasChangedByPlayer || skin == skinIdBeforeShopOpened) return;
-    FlurryEvents::Send("Skin Changed", {{"New_Prev", fmt::format("{0}_{1}", Name(skin), Name(skinIdBeforeShopOpened))}});
+    FlurryEvents::Send("Skin Changed",
+                       {{"New_Prev", fmt::format("{0}_{1}", Name(skin), Name(skinIdBeforeShopOpened))}});
     EventsController::OnSkinChanged();
 }
 
@@ -196,7 +201,8 @@ void GameAnalytics::Init() {
     servicesInited = true;
 
     Subscribe();
-    for (const GameMode mode : GlobalConfig::AvailableModes) subLevelsReached[mode] = Preferences::GetInt(ReachedKey(mode));
+    for (const GameMode mode : GlobalConfig::AvailableModes)
+        subLevelsReached[mode] = Preferences::GetInt(ReachedKey(mode));
     SendDeviceDataOnce();
     Log::Info("GameAnalytics inited");
 }

@@ -1,5 +1,5 @@
-// The game service over the platform's SDK, which knows each achievement, leaderboard and event by the name of
-// its id. A sign-in merges the cloud copy into the game, and offers to jump ahead if that one is further.
+// The game service over the platform's SDK, which knows each achievement, leaderboard and event by the name
+// of its id. A sign-in merges the cloud copy into the game, and offers to jump ahead if that one is further.
 #pragma once
 
 #include "services/platform_game_service.h"
@@ -24,7 +24,8 @@ public:
     void UnlockAchievement(AchievementId achievement, Result onComplete) override;
     void SetAchievementProgress(AchievementId achievement, double percent, Result onComplete) override;
     void ReportScore(LeaderboardId leaderboard, std::int64_t score, Result onComplete) override;
-    void ReportTimedScore(LeaderboardId leaderboard, std::chrono::milliseconds timeSpan, Result onComplete) override;
+    void ReportTimedScore(LeaderboardId leaderboard, std::chrono::milliseconds timeSpan,
+                          Result onComplete) override;
     void IncrementEvent(EventId eventId, unsigned value) override;
 
     void ShowAchievements() override;

@@ -12,7 +12,8 @@ namespace {
 bool IsHttps(std::string_view url) {
     constexpr std::string_view kScheme = "https://";
     const auto isSpaceOrControl = [](unsigned char c) { return c <= ' ' || c == 0x7F; };
-    return url.size() > kScheme.size() && url.starts_with(kScheme) && std::ranges::none_of(url, isSpaceOrControl);
+    return url.size() > kScheme.size() && url.starts_with(kScheme)
+           && std::ranges::none_of(url, isSpaceOrControl);
 }
 
 }  // namespace

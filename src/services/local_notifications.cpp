@@ -21,7 +21,8 @@ struct Reminder {
 constexpr Reminder NoRewardDayAndText[] = {{3, "NotificationLocal_B"}, {7, "NotificationLocal_D"}};
 
 constexpr const char* Icon = "ic_notification";
-constexpr Color IconColors[] = {Color::Hex(0x0090F2), Color::Hex(0xF249A6), Color::Hex(0xFF7900), Color::Hex(0xE23333), Color::Hex(0x008944)};
+constexpr Color IconColors[] = {Color::Hex(0x0090F2), Color::Hex(0xF249A6), Color::Hex(0xFF7900),
+                                Color::Hex(0xE23333), Color::Hex(0x008944)};
 
 std::optional<DateTime> lastForegroundTime;  // empty only in the first frames
 
@@ -67,7 +68,13 @@ void LocalNotifications::OnApplicationBackground() {
 void LocalNotifications::Schedule(DateTime time, const std::string& title, const std::string& text, int id) {
     const Color color = IconColors[Random::shared().Index(std::size(IconColors))];
     Preferences::SetString(ColorKey(id), ColorExtensions::ToStringHexRGB(color));
-    Sdks::notifications().Send({.title = title, .text = text, .fireTime = time, .smallIcon = Icon, .autoCancel = true, .color = ToBytes(color)}, ChannelId(), id);
+    Sdks::notifications().Send({.title = title,
+                                .text = text,
+                                .fireTime = time,
+                                .smallIcon = Icon,
+                                .autoCancel = true,
+                                .color = ToBytes(color)},
+                               ChannelId(), id);
 }
 
 void LocalNotifications::ClearAll() {

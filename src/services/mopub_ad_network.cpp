@@ -18,7 +18,8 @@ void MoPubRewardedVideo::Init() {
     adUnitId_ = GlobalConfig::MoPubRewardedAdId;
     sdk_.LoadRewardedVideoAdapters({&adUnitId_, 1});
     connections_.push_back(sdk_.onVideoLoaded.Connect([this] { OnLoaded(); }));
-    connections_.push_back(sdk_.onVideoLoadFailed.Connect([this](std::string_view reason) { OnLoadFailed(reason); }));
+    connections_.push_back(
+        sdk_.onVideoLoadFailed.Connect([this](std::string_view reason) { OnLoadFailed(reason); }));
     connections_.push_back(sdk_.onVideoExpired.Connect([this] { OnExpired(); }));
     connections_.push_back(sdk_.onVideoRewarded.Connect([this] { OnRewarded(); }));
     connections_.push_back(sdk_.onVideoClosed.Connect([this] { OnClosed(); }));

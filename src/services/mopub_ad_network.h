@@ -55,7 +55,9 @@ public:
     void LoadAds() override { rewardedVideo_.Load(); }
     bool isRewardedAdLoaded() const override { return rewardedVideo_.isLoaded(); }
     bool isRewardedShowing() const { return rewardedVideo_.isShowing(); }
-    void ShowRewardedAd(std::function<void(bool)> onComplete) override { rewardedVideo_.Show(std::move(onComplete)); }
+    void ShowRewardedAd(std::function<void(bool)> onComplete) override {
+        rewardedVideo_.Show(std::move(onComplete));
+    }
 
 private:
     void OnInitialized();

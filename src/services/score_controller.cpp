@@ -21,7 +21,8 @@ void SendScores(std::span<const GameMode> modes) {
         }
     }
     if (const int seconds = TimeStatistics::GetTotalTimePlayedSec(); seconds > 0) {
-        PlatformGameService::instance->ReportTimedScore(LeaderboardId::lb_total_time, std::chrono::seconds(seconds));
+        PlatformGameService::instance->ReportTimedScore(LeaderboardId::lb_total_time,
+                                                        std::chrono::seconds(seconds));
     }
 }
 

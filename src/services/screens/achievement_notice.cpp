@@ -19,12 +19,15 @@ constexpr std::size_t kMostWaiting = 3;
 
 }  // namespace
 
-AchievementNotice::AchievementNotice(LocalGameServices& service, Dresser dress) : service_(service), dress_(std::move(dress)) {
+AchievementNotice::AchievementNotice(LocalGameServices& service, Dresser dress)
+    : service_(service), dress_(std::move(dress)) {
     const auto slide = [this, &group = object().Add<CanvasGroup>(0.0f)](float from, float to) {
-        return Anims::FloatTween(from, to, [this, &group](float presence) {
-                   group.alpha = presence;
-                   Place(presence);
-               }).SetDuration(kSlideSeconds);
+        return Anims::FloatTween(from, to,
+                                 [this, &group](float presence) {
+                                     group.alpha = presence;
+                                     Place(presence);
+                                 })
+            .SetDuration(kSlideSeconds);
     };
     showing_.Add(slide(0, 1) + Anims::Pause(kStaySeconds) + slide(1, 0).SetEase(Easing::CubicIn)
                  + Anims::Call([this] { object().DestroyChildren(); }));

@@ -1,4 +1,5 @@
-// The stand-in for a rewarded video: five seconds with a countdown, which reward if they are watched to the end.
+// The stand-in for a rewarded video: five seconds with a countdown, which reward if they are watched to the
+// end.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -28,7 +28,8 @@ void ListPage::Fit() {
     const Vec2 room = parts_.sheet.parentRect()->size();
     const float scale = room.x > room.y ? kLandscapeScale : 1;
     const int columns = room.x / scale >= Width(2) + 2 * kSideMargin ? 2 : 1;
-    if (const Vec2 size(Width(columns), room.y / scale); size != parts_.sheet.size()) parts_.sheet.setSize(size);
+    if (const Vec2 size(Width(columns), room.y / scale); size != parts_.sheet.size())
+        parts_.sheet.setSize(size);
     if (parts_.sheet.localScale().x != scale) parts_.sheet.setLocalScale(Vec3(scale));
     if (std::exchange(filledColumns_, columns) == columns) return;
 

@@ -27,7 +27,9 @@ public:
 
     ListPage(const Parts& parts, Filler fill) : parts_(parts), fill_(std::move(fill)) {}
 
-    void ShowOn(Signal<>& request) { Listen(request, [this] { Show(); }); }
+    void ShowOn(Signal<>& request) {
+        Listen(request, [this] { Show(); });
+    }
 
 private:
     void Show();
