@@ -189,6 +189,19 @@ TEST_F(ShopTest, ItClosesByItsButtonTheBackKeyAndATapOnTheBoard) {
     }
 }
 
+TEST_F(ShopTest, ItsButtonsAreStillLargeEnoughForAThumbOnATablet) {
+    options.size = {828, 1104};
+    Play();
+    player().Tap("SkinsButton");
+    for (const Rect reach :
+         {PlaceOf("ShopContinue", "Reach"), PlaceOf("ShopNextPage", "Reach"), PlaceOf("Skin.Wood")}) {
+        EXPECT_GE(std::min(reach.width(), reach.height()), 88);
+    }
+    player().TapAt(FlipY(PlaceOf("ShopContinue").center() - Vec2(0, 43)));
+    player().Settle();
+    EXPECT_FALSE(UIController::instance->atSkinShop());
+}
+
 TEST_F(ShopTest, TheButtonCallsForAttentionUntilTheShopIsFoundAndShowsCrystalsBriefly) {
     Play({.crystals = 731, .knowsTheGame = false});
     SceneObject& button = *Scene::Find("SkinsButton");

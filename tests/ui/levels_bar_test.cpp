@@ -4,9 +4,14 @@
 #include "core/shared_data.h"
 #include "core/text/locale.h"
 #include "engine/os/files.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "flow/gameplay/gameplay_state_flow.h"
 #include "lib/anim/anim_player.h"
+#include "puzzle/levels/current_logic_board.h"
+#include "puzzle/levels/levels_collection_so.h"
 #include "puzzle/visuals/sprite_atlases.h"
+#include "services/platform_game_service.h"
 #include "support/pixel_test.h"
 #include "ui/hud/moves_bar.h"
 #include "ui/levels_bar/levels_bar_controller.h"
@@ -17,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::Not;
 using testing::Pointwise;
 
 class LevelsBarTest : public PixelTest {
@@ -43,7 +49,8 @@ protected:
         SharedData::totalSubLevelsInLevel = subLevels;
     }
 
-    void Play(const Anim& animation, const std::function<void(int frame)>& atFrame = [](int) {}) {
+    void Play(
+        const Anim& animation, const std::function<void(int frame)>& atFrame = [](int) {}) {
         AnimPlayer player(animation);
         player.Play();
         for (int frame = 0; player.isPlaying(); ++frame) {
@@ -158,6 +165,63 @@ TEST_F(LevelsBarTest, TheMovesModeShowsTheBudgetFromTheSideThatIsReadFirst) {
     Step();
     EXPECT_THAT(findLit(), ElementsAre(828 - 60));
     EXPECT_EQ(view.rectTransform().worldRect().min.x, 828 - 60 - 505);
+}
+
+TEST_F(LevelsBarTest, TheMovesModeFadesBothBarsIntoTheNextLevel) {
+    Enter(3, {}, 2, GameMode::Moves);
+    SharedData::maxMoves = 4;
+    bar.Reset();
+    CompleteLevel([&] {
+        EXPECT_EQ(view.alpha() + panel.movesBar.alpha(), 0);
+        EXPECT_EQ(view.rectTransform().worldRect().min.x, 60) << "it does not slide";
+        Enter(4, {}, 6, GameMode::Moves);
+    });
+    EXPECT_EQ(view.alpha() * panel.movesBar.alpha(), 1);
+    EXPECT_EQ(view.totalSubLevels(), 6);
+    EXPECT_FALSE(bar.isAnimationPlaying());
+}
+
+TEST_F(LevelsBarTest, TheLargestBudgetOfAnyLevelFitsInOneRow) {
+    LevelsCollectionSO::LoadShipped();
+    const LevelsCollectionSO& levels = *LevelsCollectionSO::instance;
+    auto& logic = Scene::AddRoot("Logic").Add<CurrentLogicBoard>();
+    for (int level = 1; level <= levels.GetTotalLevels(GameMode::Moves); ++level) {
+        for (int subLevel = 0; subLevel < levels.GetTotalSubLevels(GameMode::Moves, level); ++subLevel) {
+            logic.LoadBoard(ModeProgress{GameMode::Moves, level, subLevel});
+            const int budget = GameplayStateFlow::GetMovesForLevel(std::ssize(logic.board().towers), level);
+            SharedData::maxMoves = std::max(SharedData::maxMoves, budget);
+        }
+    }
+    Enter(3, {}, 2, GameMode::Moves);
+    bar.Reset();
+    Step();
+    const Rect row = panel.movesBar.rectTransform().worldRect();
+    panel.movesBar.object().ForEachInTree<MoveItem>([&](const MoveItem& mark) {
+        EXPECT_TRUE(row.Contains(mark.object().position())) << SharedData::maxMoves << " moves";
+    });
+}
+
+TEST_F(LevelsBarTest, TheAvatarShowsThePlayersPictureWhileThereIsOne) {
+    static struct : PlatformGameService {
+        std::shared_ptr<const Texture> picture;
+        std::shared_ptr<const Texture> avatar() const override { return picture; }
+    } service;
+    PlatformGameService::instance = &service;
+    AddCamera();
+    Enter(7, 10, 3);
+    bar.Reset();
+
+    const Color red = Color::Hex(0xFF0000);
+    service.picture = std::make_shared<Texture>(Bitmap({8, 8}, ToBytes(red)));
+    Step();
+    const Rect frame = view.object().Find("Picture")->asRect()->worldRect();
+    const auto colorAt = [this](Vec2i point) { return Capture().at(point.x, point.y); };
+    EXPECT_THAT(colorAt(frame.center()), IsColor(red));
+    EXPECT_THAT(colorAt(frame.min + 2.0f), Not(IsColor(red))) << "it is cut round";
+
+    service.picture = nullptr;
+    Step();
+    EXPECT_THAT(colorAt(frame.center()), Not(IsColor(red)));
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "engine/ui/scroll_view.h"
 #include "puzzle/visuals/visual_set_so.h"
 #include "support/pixel_test.h"
+#include "ui/layout/device_adapters.h"
 #include "ui/layout/orientation_layout.h"
 #include "ui/layout/scalers.h"
 #include "ui/layout/ui_children_align.h"
+#include "ui/widgets/button_highlight.h"
+#include "ui/widgets/flickering_element.h"
 #include "ui/widgets/rectangle_hole_graphic.h"
 #include "ui/widgets/ui_color.h"
 
@@ -110,6 +113,39 @@ TEST_F(WidgetsTest, TheFirstThemeShowsAtOnceAndTheNextBlendsIn) {
     EXPECT_EQ(label.color, Color::Hex(0x0000FF, 0.5f));
 }
 
+TEST_F(WidgetsTest, AContainerTintsHiddenGraphicsTooAndLeavesThemTheirAlpha) {
+    RectTransform& group = canvas.AddRect("Group");
+    const Image& hidden = group.AddRect("Hidden").Add<Image>(nullptr, kWhite.WithAlpha(0.5f));
+    hidden.object().setActive(false);
+    group.Add<UIColorContainer>();
+    Step();
+
+    VisualSetSO red;
+    red.data.uiMainColor = Color::Hex(0xFF0000);
+    root.Add<UIColor>().ApplyVisualSet(red);
+    EXPECT_EQ(hidden.color, Color::Hex(0xFF0000, 0.5f));
+}
+
+TEST_F(WidgetsTest, ThePulseAndTheFlickerKeepTheirBeat) {
+    SceneObject& pulsed = root.AddChild("Pulsed");
+    auto& highlight = root.Add<ButtonHighlight>(pulsed);
+    highlight.Init();
+    highlight.SetHighlighted(true);
+    SceneObject& flickered = root.AddChild("Flickered");
+    root.Add<FlickeringElement>(flickered).StartFlickering();
+
+    const struct {
+        int frame;
+        float pulse, flicker;
+    } beats[] = {{18, 1, 1.03f}, {36, 1.05f, 0.97f}, {126, 1, 1.03f}, {252, 1.05f, 1}, {291, 1.029f, 1.03f}};
+    int now = 0;
+    for (const auto& [frame, pulse, flicker] : beats) {
+        Step(frame - std::exchange(now, frame));
+        EXPECT_NEAR(flickered.localScale().x, flicker, 0.002f) << frame;
+        EXPECT_NEAR(pulsed.localScale().x, pulse, 0.002f) << frame;
+    }
+}
+
 TEST_F(WidgetsTest, TintingRewritesWholeColourCodesOnly) {
     Text& label = canvas.AddRect("Label").Add<Text>();
     const std::pair<std::string, std::string> cases[] = {
@@ -147,6 +183,35 @@ TEST_F(WidgetsTest, TurningTheScreenRefitsCanvasSafeAreaAndPlaces) {
     EXPECT_EQ(tall.size(), Vec2(1104, 800));
 }
 
+TEST_F(WidgetsTest, APartIsScaledToThePortraitScreensShapeAndStillSpansIt) {
+    RectTransform& part = canvas.AddRect("Part");
+    part.Add<AspectRationScaler>(
+        canvas, part,
+        AspectRationScaler::Settings{.minAspect = 1, .maxAspect = 2, .minScale = 0.5f, .scaleWidth = true});
+    for (const auto& [size, scale] :
+         {std::pair(Vec2i(600, 900), 0.75f), {{600, 1500}, 1}, {{600, 720}, 0.6f}, {{900, 600}, 1}}) {
+        Screen::setSize(size);
+        Step();
+        EXPECT_NEAR(part.localScale().x, scale, 1e-4f) << size.y;
+        EXPECT_NEAR(part.worldRect().width(), size.x, 0.1f) << size.y;
+    }
+}
+
+TEST_F(WidgetsTest, PartsSuitThePlatformAndATablet) {
+    Screen::setSize({768, 1024});
+    canvas.AddRect("LentaPhoneTransform").Pin(Anchor::Center, {0, 10});
+    canvas.AddRect("LentaTabletTransform").Pin(Anchor::Center, {0, 20});
+    const RectTransform& lenta = canvas.AddRect("Lenta");
+    canvas.Add<TabletCustomization>();
+    const auto& here = root.AddChild("Here").Add<PlatformDependentElement>(std::vector{Device::platform});
+    const auto& elsewhere =
+        root.AddChild("Elsewhere").Add<PlatformDependentElement>(std::vector{Platform::IOS});
+    Step();
+    EXPECT_EQ(lenta.anchoredPosition().y, 20);
+    EXPECT_TRUE(here.object().active());
+    EXPECT_FALSE(elsewhere.object().active());
+}
+
 TEST_F(WidgetsTest, TheScreenFollowsTheDeviceUnlessItLiesFlat) {
     root.Add<ScreenRotator>();
     for (const ScreenOrientation held : {ScreenOrientation::PortraitUpsideDown, ScreenOrientation::Unknown}) {
@@ -159,7 +224,8 @@ TEST_F(WidgetsTest, TheScreenFollowsTheDeviceUnlessItLiesFlat) {
 TEST_F(WidgetsTest, ARowIsCentredOnTheTextsRealWidth) {
     RectTransform& row = canvas.AddRect("Row").Size(600, 80);
     row.Add<UIChildrenAlign>();
-    const Text& label = row.AddRect("Label").Size(500, 80).Add<Text>("HOH", TextStyle{.alignment = Anchor::Left});
+    const Text& label =
+        row.AddRect("Label").Size(500, 80).Add<Text>("HOH", TextStyle{.alignment = Anchor::Left});
     Step();
     EXPECT_NEAR(label.rectTransform().ToWorld(label.inkRect()).center().x, 414, 2);
 }

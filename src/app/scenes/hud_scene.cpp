@@ -46,11 +46,15 @@ HudButton AddButton(RectTransform& slot, std::string name) {
 }
 
 RectTransform& AddRectAbove(RectTransform& slot) {
-    return slot.AddRect("Label").Pin(Anchor::Top, {0, kLabelSize.y + kLabelGap}).Size(kLabelSize.x + Kit::kMargin, kLabelSize.y);
+    return slot.AddRect("Label")
+        .Pin(Anchor::Top, {0, kLabelSize.y + kLabelGap})
+        .Size(kLabelSize.x + Kit::kMargin, kLabelSize.y);
 }
 
 RectTransform& AddRectBeside(RectTransform& slot, std::string name) {
-    return slot.AddRect(std::move(name)).Pin(Anchor::Left, {-kLabelSize.x - kLabelGap, 0}).Size(kLabelSize.x, kLabelSize.y);
+    return slot.AddRect(std::move(name))
+        .Pin(Anchor::Left, {-kLabelSize.x - kLabelGap, 0})
+        .Size(kLabelSize.x, kLabelSize.y);
 }
 
 // It ends at the button beside it.
@@ -71,8 +75,9 @@ Text& TotalLabel(RectTransform& rect) {
 UIAttentionElement& DressGameMenuButton(const HudButton& menu) {
     Kit::AddThemedDisc(menu.disc, "IconPause");
     menu.button.OnClick(UIButtonsListener::OnGameMenuOpenClick).isBackButtonTarget = true;
-    return menu.button.object().Add<UIAttentionElement>(Kit::AttentionSign(Kit::AddBadgeRect(menu.disc, "Attention")),
-                                                        AttentionController::ElementId::GameplayMenuButton);
+    return menu.button.object().Add<UIAttentionElement>(
+        Kit::AttentionSign(Kit::AddBadgeRect(menu.disc, "Attention")),
+        AttentionController::ElementId::GameplayMenuButton);
 }
 
 void DressHintButton(const HudButton& hint) {
@@ -124,20 +129,23 @@ SkinsButton& DressSkinsButton(const HudButton& skins) {
     RectTransform& total = AddRectBeside(skins.disc, "Total");
     RectTransform& crystal = total.AddRect("Crystal").Pin(Anchor::Right).Size(kCrystalSize);
     Kit::ThemedPicture(crystal, "Crystal");
-    return skins.button.object().Add<SkinsButton>(
-        SkinsButton::Parts{.mainImage = glyph,
-                           .filledImage = filled,
-                           .rays = rays,
-                           .flickering = flickered.Add<FlickeringElement>(flickered),
-                           .attentionSign = sign.Add<CanvasGroup>(),
-                           .attentionSignCircle = circle,
-                           .textCanvasGroup = total.Add<CanvasGroup>(),
-                           .percentsText = TotalLabel(total.AddRect("Number").Fill({.right = kCrystalSize + 2})),
-                           .crystalSign = crystal});
+    return skins.button.object().Add<SkinsButton>(SkinsButton::Parts{
+        .mainImage = glyph,
+        .filledImage = filled,
+        .rays = rays,
+        .flickering = flickered.Add<FlickeringElement>(flickered),
+        .attentionSign = sign.Add<CanvasGroup>(),
+        .attentionSignCircle = circle,
+        .totalCanBuyText = Kit::Label(sign.AddRect("Count").Fill(), "", kLabelStyle),
+        .textCanvasGroup = total.Add<CanvasGroup>(),
+        .percentsText = TotalLabel(total.AddRect("Number").Fill({.right = kCrystalSize + 2})),
+        .crystalSign = crystal});
 }
 
-// The skins button shows the total itself, so the counter takes its place while it is away, as on bonus levels.
-void AddCrystalsCounter(RectTransform& slot, const CanvasGroup& skinsButton, const CrystalAnimation& crystalAnimation) {
+// The skins button shows the total itself, so the counter takes its place while it is away, as on bonus
+// levels.
+void AddCrystalsCounter(RectTransform& slot, const CanvasGroup& skinsButton,
+                        const CrystalAnimation& crystalAnimation) {
     RectTransform& standIn = slot.AddRect("CrystalsCounter").Fill();
     standIn.Add<StandIn>(standIn.Add<CanvasGroup>(), skinsButton);
 
@@ -147,7 +155,8 @@ void AddCrystalsCounter(RectTransform& slot, const CanvasGroup& skinsButton, con
     RectTransform& number = AddRectBeside(counter, "Total").AddRect("Number").Fill({.right = -2 * kLabelGap});
     Text& total = TotalLabel(number);
     number.Add<UITextHelper>(total, FontSize::Crystals);
-    counter.Add<CrystalsCounter>(CrystalsCounter::Parts{total, counter.Add<CanvasGroup>(), wave, crystalAnimation});
+    counter.Add<CrystalsCounter>(
+        CrystalsCounter::Parts{total, counter.Add<CanvasGroup>(), wave, crystalAnimation});
 }
 
 }  // namespace
@@ -170,7 +179,8 @@ HudScene BuildHudScene(RectTransform& canvas, CrystalAnimation& crystalAnimation
     SkinsButton& skinsButton = DressSkinsButton(skins);
     AddCrystalsCounter(skinsSlot, skins.group, crystalAnimation);
     crystalAnimation.crystalTargetPosition = skinsSlot;
-    crystalAnimation.onParticleArrived.Connect([&skinsButton] { skinsButton.OnCrystalParticleAdded(); }).Keep();
+    crystalAnimation.onParticleArrived.Connect([&skinsButton] { skinsButton.OnCrystalParticleAdded(); })
+        .Keep();
 
     const UIElementsVisibleController::Parts elements{
         .gameMenuButton = menu.group,

@@ -19,6 +19,7 @@
 #include "flow/gameplay/level_complete_animation.h"
 #include "flow/gameplay/level_start_animation.h"
 #include "flow/startup/entry_point.h"
+#include "flow/startup/gravity_controller.h"
 #include "flow/transitions/main_animations.h"
 #include "flow/transitions/main_menu_to_gameplay_anim.h"
 #include "lib/anim/global_player.h"
@@ -177,6 +178,7 @@ void BuildMainScene(SceneObject& root) {
     system.Add<GlobalPlayer>();
     system.Add<ThreadRouter>();
     system.Add<FrameRateProfiler>();
+    system.Add<GravityController>();
     system.Add<Sound>();
     auto& atlases = system.Add<SpriteAtlases>();
     auto& assets = system.Add<VisualAssets>();

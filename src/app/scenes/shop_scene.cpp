@@ -13,6 +13,7 @@
 #include "ui/shop/skins_page.h"
 #include "ui/shop/skins_shop.h"
 #include "ui/widgets/empty_interactive.h"
+#include "ui/widgets/flickering_element.h"
 #include "ui/widgets/touch_area.h"
 
 namespace lumbrel {
@@ -31,11 +32,18 @@ constexpr Vec2 kPageSize{684, 416}, kLandscapePageSize{1086, 278};
 constexpr float kLandscapePageScale = 1.5f;
 constexpr float kLandscapeTextScale = 1.2f;
 constexpr float kCellRounding = 0.8f;
+// A 4:3 screen shrinks the card to three quarters; a button this large is then still enough for a thumb.
+constexpr float kThumbReach = 116;
 
 // A sound of the button's own would double the one that the shop plays.
 DefaultButton& Silent(DefaultButton& button) {
     button.soundType = SoundType::none;
     return button;
+}
+
+// The button also takes presses this far outside its rectangle.
+void AddReach(RectTransform& button, Margins margins) {
+    button.AddRect("Reach").Fill(margins).Add<EmptyInteractive>();
 }
 
 RectTransform& SizeByOrientation(RectTransform& rect, Vec2 portrait, Vec2 landscape) {
@@ -56,8 +64,9 @@ SkinShopItem& AddCell(SceneObject& page) {
     frame.borderScale = kCellRounding;
     Image& icon = face.AddRect("Icon").Fill(Margins::All(6)).Add<Image>();
     icon.preserveAspect = true;
+    Image& lock = Kit::ThemedPicture(Kit::AddGlyphRect(face), "IconLocked");
 
-    auto& item = cell.Add<SkinShopItem>(icon, frame);
+    auto& item = cell.Add<SkinShopItem>(SkinShopItem::Parts{lock, icon, frame});
     Silent(button).OnClick([&item] { item.OnClick(); });
     return item;
 }
@@ -81,6 +90,8 @@ void AddArrow(RectTransform& row, ScrollSnap& pages, bool isPrevious) {
     RectTransform& rect = row.AddRect(isPrevious ? "ShopPreviousPage" : "ShopNextPage");
     const auto [button, face] =
         Kit::Button(rect.Pin(isPrevious ? Anchor::Left : Anchor::Right, {step * 70, 0}).Size(88, 200));
+    const float outwards = rect.width() - kThumbReach;
+    AddReach(rect, isPrevious ? Margins{.left = outwards} : Margins{.right = outwards});
     button.OnClick([&pages, step] { pages.GoToPage(pages.targetPage() + step); });
     Image& arrow =
         Kit::ThemedPicture(face.AddRect("Arrow").Size(56), isPrevious ? "IconArrowLeft" : "IconArrowRight");
@@ -100,12 +111,19 @@ GetNewButton& AddContinueButton(RectTransform& card, std::function<void()> actio
     RectTransform& rect = card.AddRect("ShopContinue").Pin(Anchor::Bottom, {0, 28}).Size(380, 96);
     rect.Add<LandscapeScale>(kLandscapeTextScale);
     const auto [button, face] = Kit::Button(rect);
+    AddReach(rect, Margins::All((rect.height() - kThumbReach) / 2));
     Silent(button).OnClick(std::move(action)).isBackButtonTarget = true;
-    Kit::RoundEnds(Kit::ThemedPicture(face, "Pill"));
-    RectTransform& label = face.AddRect("Label").Fill();
+
+    RectTransform& pill = face.AddRect("Pill").Fill();
+    Kit::RoundEnds(Kit::ThemedPicture(pill, "Pill"));
+    RectTransform& label = pill.AddRect("Label").Fill();
     Text& text = Kit::Label(label, "", {.size = 40, .weight = FontWeight::Medium});
     label.Add<UIColorElement>(Theme::BackgroundColorA);
-    return rect.Add<GetNewButton>(text);
+    return rect.Add<GetNewButton>(
+        GetNewButton::Parts{.canvasGroup = rect.Add<CanvasGroup>(),
+                            .attentionSign = Kit::AttentionSign(Kit::AddBadgeRect(pill, "Attention")),
+                            .buttonText = text,
+                            .flickering = pill.Add<FlickeringElement>(pill)});
 }
 
 RectTransform& AddCard(RectTransform& area) {

@@ -8,25 +8,40 @@
 namespace lumbrel {
 
 class Image;
+class SkinsPage;
 struct SkinSO;
 
 class SkinShopItem final : public Component {
 public:
-    SkinShopItem(Image& iconImage, Image& frameImage) : iconImage_(iconImage), frameImage_(frameImage) {}
+    using ClickHandler = std::function<void(SkinShopItem& item, bool fromAnimation)>;
 
-    std::function<void(SkinShopItem&)> onClick;
+    struct Parts {
+        Image& lockImage;
+        Image& iconImage;
+        Image& frameImage;
+    };
 
-    void Init(const SkinSO& skin);
+    explicit SkinShopItem(const Parts& parts) : parts_(parts) {}
+
+    ClickHandler onClick;
+
+    void Init(const SkinSO& skin, const SkinsPage& page, int index);
+
     const SkinSO& skin() const { return *skin_; }
+    const SkinsPage& page() const { return *page_; }
+    // Its place on the page.
+    int index() const { return index_; }
+    bool isLocked() const { return isLocked_; }
 
-    // Every skin is free to use, so there is only the unlocked look.
     void UpdateState();
     void OnClick();
 
 private:
-    Image& iconImage_;
-    Image& frameImage_;
+    const Parts parts_;
     const SkinSO* skin_ = nullptr;
+    const SkinsPage* page_ = nullptr;
+    int index_ = 0;
+    bool isLocked_ = false;
 };
 
 }  // namespace lumbrel

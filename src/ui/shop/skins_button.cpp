@@ -73,6 +73,11 @@ void SkinsButton::OnCrystalParticleAdded() {
     newCrystalAddedPlayer_.Play();
 }
 
+// Every skin is free, so the sign has no purchases to count.
+void SkinsButton::Start() {
+    parts_.totalCanBuyText.setText("");
+}
+
 void SkinsButton::Update() {
     EngineAnimPlayer::Update(showPercentsPlayer_);
     if (FrameClock::time() > kAttensionSignTimeout) EngineAnimPlayer::Update(attensionSignVisiblePlayer_);

@@ -23,6 +23,7 @@ public:
         FlickeringElement& flickering;
         CanvasGroup& attentionSign;
         SceneObject& attentionSignCircle;
+        Text& totalCanBuyText;         // on the sign
         CanvasGroup& textCanvasGroup;  // holds the next two
         Text& percentsText;
         SceneObject& crystalSign;
@@ -33,6 +34,7 @@ public:
     void OnCrystalParticleAdded();
 
 private:
+    void Start() override;
     void Update() override;
     void UpdateAttentionSign();
     Anim Flash() const;

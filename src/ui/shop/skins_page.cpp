@@ -1,17 +1,19 @@
 #include "ui/shop/skins_page.h"
 
 #include "puzzle/visuals/skins_collection_so.h"
-#include "ui/shop/skin_shop_item.h"
 
 namespace lumbrel {
 
-void SkinsPage::Init(std::span<const SkinId> skins) {
-    for (const SkinId id : skins) {
-        const SkinSO* const skin = SkinsCollectionSO::instance->Get(id);
+void SkinsPage::Init(int pageIndex, std::span<const SkinId> skins) {
+    pageIndex_ = pageIndex;
+    for (int index = 0; index < std::ssize(skins); ++index) {
+        const SkinSO* const skin = SkinsCollectionSO::instance->Get(skins[index]);
         if (!skin) continue;
         SkinShopItem& item = itemTemplate_(object());
-        item.Init(*skin);
-        item.onClick = [this](SkinShopItem& clicked) { onSkinItemClick(clicked); };
+        item.Init(*skin, *this, index);
+        item.onClick = [this](SkinShopItem& clicked, bool fromAnimation) {
+            onSkinItemClick(clicked, fromAnimation);
+        };
         items_.push_back(&item);
     }
 }

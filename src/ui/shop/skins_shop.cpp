@@ -16,10 +16,10 @@ namespace lumbrel {
 void SkinsShop::Init() {
     const std::span<const SkinId> skins = GlobalConfig::SkinsOrderInStore;
     const std::size_t split = std::min<std::size_t>(kSkinsOnFirstPage, skins.size());
-    parts_.pages[0]->Init(skins.first(split));
-    parts_.pages[1]->Init(skins.subspan(split));
+    parts_.pages[0]->Init(0, skins.first(split));
+    parts_.pages[1]->Init(1, skins.subspan(split));
     for (SkinsPage* page : parts_.pages) {
-        page->onSkinItemClick = [this](SkinShopItem& item) { OnSkinItemClick(item); };
+        page->onSkinItemClick = [this](SkinShopItem& item, bool) { OnSkinItemClick(item); };
     }
     SelectCurrentSkin();
     object().setActive(false);
