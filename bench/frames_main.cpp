@@ -1,118 +1,142 @@
-// What a frame of play costs, against the least that any frame of that size could: a clear, one blended
-// full-screen picture and a resolve. Run it on a quiet machine.
+// What a frame of play costs, in the last sub-level of a late Hard level, with the figure of the solved ones
+// under the board. The game's frames and floor frames take turns, so that both meet the same disturbances.
 
-#include <fmt/core.h>
+#include <ctime>
 
-#include <chrono>
-
-#include "core/shared_data.h"
+#include "allocations.h"
 #include "driver/player.h"
 #include "driver/probe.h"
-#include "engine/os/files.h"
 #include "engine/os/screen.h"
-#include "engine/render/camera.h"
 #include "engine/render/quality.h"
-#include "engine/render/texture.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "floor_frame.h"
+#include "flow/gameplay/gameplay_state_flow.h"
+#include "late_level.h"
+#include "puzzle/logic/board_serialization.h"
+#include "puzzle/view/board_view.h"
+#include "table.h"
 
 namespace lumbrel {
 namespace {
 
-constexpr ModeProgress kLateLevel{GameMode::Hard, 1401, 0};
-constexpr int kWarmUpFrames = 5, kTimedFrames = 61;
+constexpr int kFrames = 60;
+constexpr int kWarmUpFrames = 3;
+constexpr int kFinger = 0;
+constexpr int kDragFrames = 12, kFallFrames = 40;
+// Seconds, by which everything that a new board sets moving has come to rest.
+constexpr float kCalmTime = 3;
 
-thread_local long allocations = 0;
-
-// The median, in milliseconds.
-double Time(const std::function<void()>& frame) {
-    std::vector<double> times;
-    for (int i = -kWarmUpFrames; i < kTimedFrames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        if (i >= 0) times.push_back(spent.count());
+// The time that passes, and the processor time of all threads; in milliseconds.
+struct Cost {
+    template <class Work>
+    void Measure(Work&& work) {
+        const std::clock_t start = std::clock();
+        wall.Time(work);
+        processor.Add(1000.0 * (std::clock() - start) / CLOCKS_PER_SEC);
     }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+
+    Samples wall, processor;
+};
+
+bool IsAtLastSubLevel() {
+    return SharedData::currentLevel.subLevelIndex + 1 == SharedData::totalSubLevelsInLevel;
 }
 
-// By quality level.
-std::vector<double> TimeDrawing(Driver& driver) {
-    std::vector<double> times;
-    for (int level = Quality::kLowest; level <= Quality::kBest; ++level) {
+void MeasureWholeFrames(Driver& driver, Table& table) {
+    for (int level = Quality::kBest; level >= Quality::kLowest; --level) {
         Quality::setLevel(level);
-        times.push_back(Time([&] { driver.Draw(); }));
+        driver.Draw(kWarmUpFrames);
+        const FloorFrame floorFrame(Screen::width(), Screen::height(), Quality::samples());
+
+        Cost floor, whole;
+        Samples undrawn;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            floor.Measure([&] { floorFrame.Draw(); });
+            whole.Measure([&] { driver.Draw(); });
+            undrawn.Time([&] { driver.Step(); });
+        }
+        table.Row(fmt::format("Whole frame / floor frame, quality {}", level),
+                  whole.wall.median() / floor.wall.median(), 4,
+                  fmt::format("{:.2f} / {:.2f} ms; processor time {:.1f} / {:.1f} ms", whole.wall.median(),
+                              floor.wall.median(), whole.processor.median(), floor.processor.median()));
+        if (level > Quality::kLowest) continue;
+        table.Row("Frame without drawing / lowest floor frame", undrawn.median() / floor.wall.median(), 0.1,
+                  fmt::format("{:.3f} / {:.2f} ms", undrawn.median(), floor.wall.median()));
     }
-    return times;
+    Quality::setLevel(Quality::kBest);
 }
 
-void BuildFloorScene() {
-    SceneObject& root = Scene::AddRoot("Floor");
-    root.Add<Camera>();
-    RectTransform& canvas = root.AddRect("Canvas");
-    canvas.Add<Canvas>(Canvas::Settings{});
-    const Bitmap picture(Screen::size(), {200, 100, 50, 128});
-    canvas.AddRect("Picture").Fill().Add<RawImage>(std::make_shared<Texture>(picture));
+// Lays all towers but the last, which would end the level. A small screen saves time and changes no count.
+void CountAllocations(Driver& driver, Table& table) {
+    constexpr int kIdleFrames = 600;
+    driver.Resize(Screen::size() / 4);
+    Player(driver).Wait(kCalmTime);
+    driver.Draw(kWarmUpFrames);
+    table.Row("Allocations, idle", AllocationsOf([&] { driver.Draw(kIdleFrames); }), 0,
+              fmt::format("{} drawn frames", kIdleFrames));
+
+    const Board& board = *BoardView::instance->board();
+    const int towers = std::ssize(board.towers) - 1;
+    long allocations = 0;
+    for (int tower = 0; tower < towers; ++tower) {
+        const auto stroke = Player(driver).PlanToLay(tower, board.towers[tower]->inititalRestDirection);
+        allocations += AllocationsOf([&] {
+            driver.Down(kFinger, stroke.from);
+            for (int frame = 1; frame <= kDragFrames; ++frame) {
+                driver.Draw();
+                driver.Move(kFinger, Lerp(stroke.from, stroke.to, static_cast<float>(frame) / kDragFrames));
+            }
+            driver.Up(kFinger, stroke.to);
+            driver.Draw(kFallFrames);
+        });
+    }
+    if (board.GetNumRestTowers() != towers) throw DriverError("Some towers were not laid");
+    table.Row("Allocations, dragging and falling", allocations, 0, fmt::format("{} towers laid", towers));
 }
 
-void PlayToLastSubLevel(Driver& driver) {
-    Player player(driver);
-    player.Settle();
-    player.Tap("Banner.Hard");
-    while (SharedData::currentLevel.subLevelIndex + 1 < SharedData::totalSubLevelsInLevel) {
-        player.Solve();
-        player.Settle();
+// Rows of eight towers, each with room to lie.
+Board Plantation(int towers) {
+    constexpr int kColumns = 8, kHeight = 2;
+    Board board;
+    board.grid.SetSize(kColumns, towers / kColumns * (kHeight + 1));
+    for (int i = 0; i < towers; ++i) {
+        const Vec2i stand(i % kColumns, i / kColumns * (kHeight + 1));
+        for (int y = 0; y <= kHeight; ++y) board.grid[stand + Vec2i(0, y)] = Grid::CellType::NormalTile;
+        board.AddTower({stand, kHeight, Direction::Up, TowerColorId::Red0});
     }
-    player.Wait(10);
+    return board;
 }
 
-void Run() {
-    Driver driver({.savedGame = SavedGame{kLateLevel}, .start = BuildFloorScene});
-    const std::vector<double> floor = TimeDrawing(driver);
-    Scene::Clear();
+void MeasureGrowth(Driver& driver, Table& table) {
+    constexpr int kFew = 16, kMany = 64, kTurns = 5;
 
-    StartGame();
-    PlayToLastSubLevel(driver);
-    fmt::print("Hard level {}, sub-level {}, {} towers\n", SharedData::currentLevel.levelNum,
-               SharedData::currentLevel.subLevelIndex + 1, Probe::Towers().size());
-    const std::vector<double> whole = TimeDrawing(driver);
-    for (std::size_t level = 0; level < whole.size(); ++level) {
-        fmt::print("A whole frame at quality {}: {:.2f} floor frames ({:.2f} ms against {:.2f})\n", level,
-                   whole[level] / floor[level], whole[level], floor[level]);
+    Samples few, many;
+    for (int turn = 0; turn < 2 * kTurns; ++turn) {
+        const int towers = turn % 2 ? kMany : kFew;
+        GameplayStateFlow::instance->TestSubLevel({.data = BoardSerialization::Serialize(Plantation(towers))});
+        Player(driver).Wait(kCalmTime);
+        if (std::ssize(Probe::Towers()) != towers) throw DriverError("The board was not taken");
+        for (int frame = 0; frame < kFrames; ++frame) (turn % 2 ? many : few).Time([&] { driver.Step(); });
     }
-    const double undrawn = Time([&] { driver.Step(); });
-    fmt::print("A frame without drawing: {:.3f} floor frames of the lowest quality ({:.3f} ms)\n",
-               undrawn / floor.front(), undrawn);
-
-    const long before = allocations;
-    driver.Draw(kTimedFrames);
-    fmt::print("Heap allocations in {} drawn frames: {}\n", kTimedFrames, allocations - before);
+    table.Row(fmt::format("Frame without drawing, {} towers / {} towers", kMany, kFew),
+              many.median() / few.median(), kMany / kFew,
+              fmt::format("{:.4f} / {:.4f} ms", many.median(), few.median()));
 }
 
 }  // namespace
 }  // namespace lumbrel
 
-void* operator new(std::size_t size) {
-    ++lumbrel::allocations;
-    if (void* const memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
 int main() {
     using namespace lumbrel;
-    std::string folder = std::filesystem::temp_directory_path() / "lumbrel-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) return 1;
-    Files::setDataFolder(folder);
-    Run();
-    std::filesystem::remove_all(folder);
+
+    const ScratchData data;
+    Driver driver({.savedGame = SavedGame{.position = kLateLevel}});
+    Player player(driver);
+    for (player.Tap(kLateLevelBanner); !IsAtLastSubLevel(); player.Settle()) player.Solve();
+    player.Wait(kCalmTime);
+
+    Table table;
+    MeasureWholeFrames(driver, table);
+    CountAllocations(driver, table);
+    MeasureGrowth(driver, table);
+    return table.exitCode();
 }

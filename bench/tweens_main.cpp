@@ -1,13 +1,8 @@
 // What a tween costs: 10,000 of them a frame, against a bare loop that does the same sums.
-// Fails when they allocate, or take more than ten times as long.
 
-#include <fmt/core.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <vector>
-
+#include "allocations.h"
 #include "lib/anim/anims.h"
+#include "table.h"
 
 namespace {
 
@@ -17,9 +12,6 @@ constexpr int kTweens = 10'000;
 constexpr int kFrames = 500;
 constexpr float kFrameTime = 1 / 60.0f;
 constexpr float kDuration = 2 * kFrames * kFrameTime;
-constexpr double kMostRatio = 10;
-
-long allocations = 0;
 
 struct BareTween {
     float start, end, duration, time;
@@ -41,34 +33,7 @@ struct BareTween {
     }
 }
 
-// The fastest frame, which is the one that the rest of the machine disturbed least.
-template <class Tweens>
-double NanosecondsEach(Tweens& tweens) {
-    using Clock = std::chrono::steady_clock;
-    auto best = Clock::duration::max();
-    for (int frame = 0; frame < kFrames; ++frame) {
-        const auto start = Clock::now();
-        Step(tweens);
-        best = std::min(best, Clock::now() - start);
-    }
-    return std::chrono::duration<double, std::nano>(best).count() / kTweens;
-}
-
 }  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* const memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 int main() {
     std::vector<float> values(kTweens);
@@ -81,13 +46,16 @@ int main() {
         tweens.back()->StartAnimation();
     }
 
-    allocations = 0;
-    const double bareTime = NanosecondsEach(bare);
-    const double tweenTime = NanosecondsEach(tweens);
-    const long allocated = allocations;
+    Samples bareTime, tweenTime;
+    long allocations = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        bareTime.Time([&] { Step(bare); });
+        tweenTime.Time([&] { allocations += AllocationsOf([&] { Step(tweens); }); });
+    }
 
-    const double ratio = tweenTime / bareTime;
-    fmt::print("{} tweens: {:.1f} ns each, {:.1f} times a bare loop (at most {}); {} allocations\n", kTweens,
-               tweenTime, ratio, kMostRatio, allocated);
-    return ratio <= kMostRatio && allocated == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    Table table;
+    table.Row("10,000 tweens / bare loop", tweenTime.median() / bareTime.median(), 10,
+              fmt::format("{:.3f} / {:.3f} ms", tweenTime.median(), bareTime.median()));
+    table.Row("Allocations by tweens", allocations, 0, fmt::format("{} frames", kFrames));
+    return table.exitCode();
 }

@@ -113,13 +113,19 @@ void Player::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Player::Lay(int tower, Vec2i direction) {
+    const Stroke stroke = PlanToLay(tower, direction);
+    Drag(stroke.from, stroke.to);
+}
+
+Player::Stroke Player::PlanToLay(int tower, Vec2i direction) {
     const Grip grip = TakeHold(tower);
-    Pull(grip, ViewUtils::LogicToWorldVector(direction) * (2 * std::max(grip.onBoard.y, 1.0f)));
+    return Pull(grip, ViewUtils::LogicToWorldVector(direction) * (2 * std::max(grip.onBoard.y, 1.0f)));
 }
 
 void Player::Raise(int tower) {
     const Vec3 lying = ViewUtils::LogicToWorldVector(ViewOf(tower).logicTower()->currentRestDirection);
-    Pull(TakeHold(tower), Normalized(kUp - lying) * kRaisingPull);
+    const Stroke stroke = Pull(TakeHold(tower), Normalized(kUp - lying) * kRaisingPull);
+    Drag(stroke.from, stroke.to);
 }
 
 void Player::Solve() {
@@ -152,8 +158,8 @@ Player::Grip Player::TakeHold(int tower) {
     throw DriverError(fmt::format("No press takes tower {}", tower));
 }
 
-void Player::Pull(const Grip& grip, Vec3 way) {
-    Drag(grip.point, *Probe::Project(grip.onBoard + way));
+Player::Stroke Player::Pull(const Grip& grip, Vec3 way) {
+    return {grip.point, *Probe::Project(grip.onBoard + way)};
 }
 
 }  // namespace lumbrel

@@ -38,6 +38,12 @@ public:
     void Lay(int tower, Vec2i direction);
     void Raise(int tower);
 
+    // The drag that Lay would make, for those who run the frames themselves.
+    struct Stroke {
+        Vec2 from, to;
+    };
+    Stroke PlanToLay(int tower, Vec2i direction);
+
     // Makes the solver's moves one by one, and returns as the last tower comes to rest.
     void Solve();
 
@@ -50,7 +56,7 @@ private:
 
     void Step() { driver_.Step(1, frameRate_); }
     Grip TakeHold(int tower);
-    void Pull(const Grip& grip, Vec3 way);
+    static Stroke Pull(const Grip& grip, Vec3 way);
 
     Driver& driver_;
     const float frameRate_;
