@@ -214,6 +214,21 @@ TEST_F(BoardViewTest, AFlickLaysATowerAlikeAtAnyFrameRate) {
     EXPECT_THAT(times, testing::Each(testing::FloatNear(times[1], 0.07f)));
 }
 
+TEST_F(BoardViewTest, ALiftSurvivesTheStopBeforeAMouseLetsGoButNotAHold) {
+    SharedData::currentLevel.gameMode = GameMode::Raise;
+    for (const float rate : {10.0f, 30.0f, 60.0f, 144.0f}) {
+        frameRate = rate;
+        for (const auto& [pause, result] : {std::pair(0.2f, Stand), {0.5f, Rest}}) {
+            Load({3, 3}, {{{0, 0}, 1, Right}});
+            Pull(GripOf(0), Way(kUp), 0.4f);
+            Wait(pause);
+            Release();
+            Settle();
+            EXPECT_EQ(logic(0).state, result) << rate << " fps";
+        }
+    }
+}
+
 TEST_F(BoardViewTest, ATowerStopsWhereItTouchesAndBouncesBack) {
     const struct {
         const char* obstacle;
@@ -477,6 +492,22 @@ TEST_F(BoardViewTest, AnyBoardStaysOnTheScreenInEveryViewAndShape) {
     }
 }
 
+TEST_F(BoardViewTest, EveryViewIsReachedWithoutLeavingTheScreen) {
+    Load({14, 14}, {{{0, 0}, 2, Right}});
+    for (const Vec2i screen : {Vec2i(828, 1472), {1472, 828}}) {
+        Screen::setSize(screen);
+        SharedData::cameraViewType = CameraViewType::DefaultView;
+        for (const auto next : {CameraViewType::MiddleView, CameraViewType::TopView}) {
+            Wait(3);
+            const float room = scene.boardRect.screenMinY();
+            Pull({screen.x / 2, 0.9f * room}, {0, -0.8f * room}, 0.3f);
+            Step();
+            Release();
+            EXPECT_EQ(SharedData::cameraViewType, next) << screen.x << " wide";
+        }
+    }
+}
+
 TEST_F(BoardViewTest, ADragBelowTheBoardTurnsItByQuartersAndTiltsIt) {
     Load({3, 3}, {{{0, 0}, 2, Right}});
     const BoardRotation& rotation = scene.boardRotation;
@@ -489,8 +520,11 @@ TEST_F(BoardViewTest, ADragBelowTheBoardTurnsItByQuartersAndTiltsIt) {
     };
     const Vec2 below{600, 250};
     EXPECT_EQ(turnAfter(below, 50, 2), 90);
-    EXPECT_EQ(turnAfter(below, 40, 2), 0);
-    EXPECT_EQ(turnAfter(below, -20, 0.1f), -90) << "a flick";
+    for (const float rate : {30.0f, 144.0f, 60.0f}) {
+        frameRate = rate;
+        EXPECT_EQ(turnAfter(below, 40, 1), 0) << rate << " fps";
+        EXPECT_EQ(turnAfter(below, -20, 0.2f), -90) << "a flick at " << rate << " fps";
+    }
     EXPECT_EQ(turnAfter({800, 1200}, 90, 1), 0) << "from above the board";
 
     int refusals = 0, discoveries = 0;

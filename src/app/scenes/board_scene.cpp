@@ -38,11 +38,11 @@ constexpr float kFigureDepth = 5;
 // ---- On the screen
 
 // Heights of the middle of the board's floor, as shares of the screen's.
-constexpr float kGameplayHeight = 0.41f, kLandscapeGameplayHeight = 0.35f;
+constexpr float kGameplayHeight = 0.41f, kLandscapeGameplayHeight = 0.375f;
 constexpr float kShopHeight = 0.66f, kMainMenuHeight = 0.9f;
-// What the HUD leaves free, in reference units.
+// What the HUD leaves free, in reference units. The strip at the bottom is where a turn of the board starts.
 constexpr Margins kPortraitRoom{.left = 24, .right = 24, .top = 290, .bottom = 200};
-constexpr Margins kLandscapeRoom{.left = 300, .right = 300, .top = 350, .bottom = 100};
+constexpr Margins kLandscapeRoom{.left = 300, .right = 300, .top = 350, .bottom = 160};
 // Between the shop's card and the top of the screen.
 constexpr Vec2 kShopRoomMin{0.03f, 0.5f}, kShopRoomMax{0.97f, 0.95f};
 

@@ -33,8 +33,9 @@ private:
 
     const BoardViewportRect& boardRect_;
     std::optional<int> pointerId_;
-    float prevDragYAxisAngle_ = 0;
     float startDragYAxisAngle_ = 0;
+    float tiltPerPixel_ = 0;
+    float turnSpeed_ = 0;  // of the last move, in degrees a second
 };
 
 }  // namespace lumbrel

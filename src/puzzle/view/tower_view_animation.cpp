@@ -17,6 +17,8 @@ constexpr float kSinkDepth = 0.1f;
 constexpr float kUprightEnough = 1;
 // Degrees a second. A tower released while rising faster is on its way up.
 constexpr float kLiftingSpeed = -1;
+// Seconds. A mouse comes to a stop before its button is let go, so a lift outlasts the motion by this much.
+constexpr float kLiftGrace = 0.35f;
 
 // The angle at which a tower meets an obstacle that is `distance` from its pivot, all in cells.
 float ContactAngle(float towerHeight, float distance, float obstacleHeight) {
@@ -119,6 +121,7 @@ void TowerViewAnimation::OnCollide() {
 // ---- Starting a motion
 
 void TowerViewAnimation::DragTo(Vec2i direction, float angle) {
+    if (state_ != State::Drag || angle != dragAngle_) dragAngleAge_ = 0;
     if (state_ != State::Drag) {
         Enter(State::Drag);
         speed_ = 0;
@@ -135,7 +138,9 @@ void TowerViewAnimation::EndDrag() {
     FindLimits();
     const bool topples = speed_ > MaxDragSpeedToFall || currentAngle_ > MaxDragAngleToFall
                          || maxFallingAngleBeforeObstacle_ <= MaxDragAngleToFall;
-    if ((topples && speed_ >= kLiftingSpeed) || isThereObstacleAtStandingPosition()) {
+    const bool isBeingLifted =
+        speed_ < kLiftingSpeed || (state_ == State::Drag && isLying() && dragAngleAge_ < kLiftGrace);
+    if ((topples && !isBeingLifted) || isThereObstacleAtStandingPosition()) {
         StartFalling();
     } else {
         Enter(State::StandingAnimation);
@@ -185,6 +190,7 @@ void TowerViewAnimation::Update() {
 
 void TowerViewAnimation::StepDrag(float dt) {
     isDragFresh_ = false;
+    dragAngleAge_ += dt;
     const float before = currentAngle_;
 
     float target = dragAngle_;

@@ -115,6 +115,7 @@ private:
     Vec2i dragDirection_{0};
     float dragAngle_ = 0;
     bool isDragFresh_ = false;
+    float dragAngleAge_ = 0;  // seconds since it asked for another angle
 };
 
 }  // namespace lumbrel
