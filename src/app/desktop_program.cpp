@@ -2,6 +2,7 @@
 
 #include "engine/os/desktop.h"
 #include "engine/os/files.h"
+#include "engine/os/log.h"
 
 namespace lumbrel {
 
@@ -13,7 +14,9 @@ int RunDesktopProgram(CommandLine commandLine, Window::Settings window, const st
         {{"--size", "WxH", "the window's size", [&](Value size) { window.size = ParseWindowSize(size); }},
          {"--fullscreen", "", "fill the display", [&](Value) { window.isFullscreen = true; }},
          {"--data-dir", "DIR", "where progress and settings are kept (default: ~/.local/share/lumbrel)",
-          Files::setDataFolder}});
+          Files::setDataFolder},
+         {"--verbose", "", "print the whole log, not only warnings and errors",
+          [](Value) { Log::setPrintLevel(Log::Level::Info); }}});
     window.iconAsset = "drawable/ic_launcher.png";
     return commandLine.Run(argc, argv, [&] { RunOnDesktop(window, start); });
 }

@@ -1,6 +1,7 @@
 #include "core/daily_hints.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/global_config.h"
 #include "core/local_save.h"
@@ -12,7 +13,10 @@ void TopUp() {
     constexpr std::string_view kLastCheckKey = "DailyHintsCheckTime";
     const DateTime now = Calendar::Now();
     if (now.DaysSince(LocalSave::GetDateTime(kLastCheckKey, DateTime())) > 0) {
-        SharedData::skipsIncome += std::max(GlobalConfig::DailyHintCredits - SharedData::totalSkips(), 0);
+        // Summed wide, since the remote configuration can make the setting any number at all.
+        const std::int64_t toppedUp = std::int64_t{SharedData::skipsExpense} + GlobalConfig::DailyHintCredits;
+        SharedData::skipsIncome =
+            static_cast<int>(std::clamp<std::int64_t>(toppedUp, SharedData::skipsIncome, INT_MAX));
     }
     LocalSave::SetDateTime(kLastCheckKey, now);
 }

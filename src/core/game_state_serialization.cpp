@@ -17,11 +17,26 @@ constexpr std::size_t kHeaderSize = 4;
 constexpr int kMaxLevelNum = 1'000'000;
 constexpr int kMaxSubLevelIndex = 255;
 constexpr int kMaxCounter = 1'000'000'000;
+// Leaves room for skins to come, and keeps their list short.
+constexpr int kMaxSkinId = 255;
 
-int ReadNumber(const Json& object, std::string_view name, int fallback, int highest) {
-    const int number = object.Get(name, fallback);
-    if (number < 0 || number > highest) object[name].Fail("the number is out of range");
+int NumberUpTo(int highest, const Json& value) {
+    const int number = value.As<int>();
+    if (number < 0 || number > highest) value.Fail("the number is out of range");
     return number;
+}
+
+// A field that is missing reads as 0, which adds nothing to a merge.
+int ReadNumber(const Json& object, std::string_view name, int highest) {
+    const Json* const value = object.Find(name);
+    return value ? NumberUpTo(highest, *value) : 0;
+}
+
+// A skin that this version does not know is kept for the version that does.
+std::vector<SkinId> ReadSkins(const Json& list) {
+    std::vector<SkinId> skins;
+    for (const Json& skin : list.items()) skins.push_back(static_cast<SkinId>(NumberUpTo(kMaxSkinId, skin)));
+    return skins;
 }
 
 struct ModeData {
@@ -46,8 +61,8 @@ struct ModeData {
 };
 
 void FromJson(const Json& json, ModeData& mode) {
-    mode = {ReadNumber(json, "levelNum", 0, kMaxLevelNum),
-            ReadNumber(json, "subLevelIndex", 0, kMaxSubLevelIndex), json.Get("reached", false)};
+    mode = {ReadNumber(json, "levelNum", kMaxLevelNum), ReadNumber(json, "subLevelIndex", kMaxSubLevelIndex),
+            json.Get("reached", false)};
 }
 
 // The fields of a record, each bound to the state that it saves, in the order of writing.
@@ -112,18 +127,18 @@ void Merge(const Layout& layout, const Json& record) {
             [&field, stored = record.Get(field.name, ModeData())] { stored.MergeInto(field.target); });
     }
     for (const auto& field : layout.counters) {
-        changes.push_back([&field, stored = ReadNumber(record, field.name, 0, kMaxCounter)] {
+        changes.push_back([&field, stored = ReadNumber(record, field.name, kMaxCounter)] {
             *field.target = std::max(*field.target, stored);
         });
     }
     for (const auto& field : layout.flags) {
         changes.push_back([&field, stored = record.Get(field.name, false)] { *field.target |= stored; });
     }
-    // A skin that this version does not know is kept for the version that does.
-    const std::vector<int> skins = record.Get(kSkinsField, std::vector<int>());
+    if (const Json* const list = record.Find(kSkinsField)) {
+        changes.push_back([stored = ReadSkins(*list)] { SharedData::skins.Unlock(stored); });
+    }
 
     for (const auto& change : changes) change();
-    for (const int skin : skins) SharedData::skins.Unlock(static_cast<SkinId>(skin));
 }
 
 bool ReportFailure(const std::exception& failure) {

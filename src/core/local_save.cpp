@@ -39,8 +39,7 @@ const Mirrored<int> kCounters[] = {
 void MigrateInstantAppCookie() {
     try {
         const Bytes record = InstantAppCookie::Get();
-        if (record.empty()) return;
-        GameStateSerialization::LoadFrom(record);
+        if (record.empty() || !GameStateSerialization::LoadFrom(record)) return;
         InstantAppCookie::Clear();
         LocalSave::setLastGameMode(GameMode::Normal);
     } catch (const std::exception& failure) {

@@ -1,7 +1,5 @@
 #include "services/analytics_consent.h"
 
-#include <algorithm>
-
 #include "engine/os/json.h"
 #include "engine/os/log.h"
 #include "engine/os/preferences.h"
@@ -14,6 +12,7 @@ namespace {
 
 constexpr std::string_view kStateKey = "EEA";
 constexpr int kTimeoutMs = 3000;
+constexpr std::size_t kLoggedReplyBytes = 300;  // of up to a mebibyte
 
 struct ServerResult {
     bool is_request_in_eea_or_unknown;
@@ -21,15 +20,6 @@ struct ServerResult {
 
 void FromJson(const Json& json, ServerResult& result) {
     result = {json.Get("is_request_in_eea_or_unknown", true)};
-}
-
-// A reply may be a mebibyte of anything, a terminal's control codes included.
-std::string Printable(std::string_view reply) {
-    constexpr std::size_t kLongest = 300;
-    std::string text(reply.substr(0, kLongest));
-    std::ranges::replace_if(
-        text, [](unsigned char c) { return c < ' ' || c > '~'; }, '?');
-    return text;
 }
 
 }  // namespace
@@ -41,7 +31,7 @@ EUChecker::EEAState EUChecker::EuCitizenOrUnknown() {
 
     try {
         const std::string reply = WebClientWithTimeout{kTimeoutMs}.DownloadString(ServicesConfig::consentUrl);
-        Log::Info("EUChecker server result: {}", Printable(reply));
+        Log::Info("EUChecker server result: {}", reply.substr(0, kLoggedReplyBytes));
         const bool inEeaOrUnknown = Json::Parse(reply).As<ServerResult>().is_request_in_eea_or_unknown;
         const EEAState state = inEeaOrUnknown ? EEAState::EEAorUnknown : EEAState::NotEEA;
         Preferences::SetInt(kStateKey, static_cast<int>(state));

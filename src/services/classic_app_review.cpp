@@ -5,6 +5,7 @@
 
 #include "core/shared_data.h"
 #include "flow/gameplay/gameplay_state_flow.h"
+#include "services/links.h"
 #include "ui/popups/popup_type.h"
 #include "ui/ui_controller.h"
 
@@ -27,6 +28,7 @@ void ClassicAppReview::OnLevelComplete() {
 
 bool ClassicAppReview::TryShowRatePopup() {
     if (!needToShow_ || GlobalConfig::DebugNoRateUs) return false;
+    if (!Links::CanOpen(GlobalConfig::RateUsUrl)) return false;
     UIController& ui = *UIController::instance;
     if (ui.state() != UIController::State::Gameplay || ui.atPopup()) return false;
     ui.ShowPopup(PopupType::RateUs);

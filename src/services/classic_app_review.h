@@ -1,4 +1,5 @@
-// Asks for a rating now and then, after a bonus level, until the player has given one.
+// Asks for a rating now and then, after a bonus level, until the player has given one. Without a store
+// page to send them to, it never asks.
 #pragma once
 
 #include "core/service_settings.h"

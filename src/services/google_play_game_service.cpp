@@ -1,5 +1,6 @@
 #include "services/google_play_game_service.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/game_state_serialization.h"
@@ -7,6 +8,7 @@
 #include "core/local_save.h"
 #include "core/shared_data.h"
 #include "engine/os/log.h"
+#include "puzzle/levels/levels_collection_so.h"
 #include "services/events_controller.h"
 #include "services/when_ready.h"
 #include "ui/popups/popup_type.h"
@@ -44,7 +46,9 @@ void Report(const GameServicesSdk& sdk, std::string_view kind, Id id, const Send
 bool IsBetterProgressKnown(const UIController& ui) {
     const ModeProgress current = SharedData::currentLevel;
     if (ui.state() == UIController::State::Gameplay && !SharedData::isTutorial()) {
-        return current.levelNum < SharedData::progress[current.gameMode].levelNum;
+        // A finished mode's furthest position is one past its last level, where there is nothing to go to.
+        return current.levelNum < std::min(SharedData::progress[current.gameMode].levelNum,
+                                           LevelsCollectionSO::instance->GetTotalLevels(current.gameMode));
     }
     return current.gameMode == GameMode::Tutorial && SharedData::progress[GameMode::Normal].levelNum >= 2;
 }
@@ -52,8 +56,8 @@ bool IsBetterProgressKnown(const UIController& ui) {
 void OfferBetterProgress() {
     UIController& ui = *UIController::instance;
     // Every return to the foreground reads the cloud copy, also while the offer stands.
-    const bool isOffered = ui.atPopup() && ui.popupsController().popupType() == PopupType::BetterProgress;
-    if (!isOffered && IsBetterProgressKnown(ui)) ui.ShowPopup(PopupType::BetterProgress);
+    if (ui.popupsController().IsRequested(PopupType::BetterProgress)) return;
+    if (IsBetterProgressKnown(ui)) ui.ShowPopup(PopupType::BetterProgress);
 }
 
 void OnGameStateLoaded() {
@@ -122,6 +126,7 @@ void GooglePlayGameService::AuthResult(SignInStatus status) {
 
 void GooglePlayGameService::OnConnected() {
     ++signIns_;
+    isCloudCopyMerged_ = false;
     isUiLoginNeeded_ = false;
     sdk_.PlaceNotices(GameServicesSdk::NoticeEdge::Top);
     LoadGameStateFromCloud();
@@ -203,7 +208,7 @@ void GooglePlayGameService::OnCloudCopyRead(int signIn, RequestStatus status,
     }
     Log::Info("GPG: Load save game success");
     const bool isMerged = data.empty() || GameStateSerialization::LoadFrom(data);
-    if (isMerged && signIn == signIns_) mergedSignIn_ = signIn;
+    if (signIn == signIns_) isCloudCopyMerged_ = isMerged;
     if (isMerged && !data.empty()) {
         GameStateSerialization::ResetCache();  // a record made earlier in this frame lacks what was merged
         OnGameStateLoaded();
@@ -216,7 +221,7 @@ void GooglePlayGameService::CompleteLoad() {
 }
 
 bool GooglePlayGameService::mayWriteCloudCopy() const {
-    return isLoggedIn() && mergedSignIn_ == signIns_ && !LocalSave::isCleared();
+    return isLoggedIn() && isCloudCopyMerged_ && !LocalSave::isCleared();
 }
 
 void GooglePlayGameService::SaveGameStateToCloud() {

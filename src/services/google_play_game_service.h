@@ -52,9 +52,9 @@ private:
     Done onLoadGameStateComplete_;
     std::shared_ptr<const Texture> savedImageTrick_;  // keeps the player's picture loaded
 
-    // Writing before this sign-in's cloud copy is merged could put a fresh game over a better one.
-    int signIns_ = 0;
-    int mergedSignIn_ = 0;
+    int signIns_ = 0;  // tells this sign-in's answers from an earlier one's
+    // Until this sign-in's cloud copy is merged, writing could put a fresh game over a better one.
+    bool isCloudCopyMerged_ = false;
 };
 
 }  // namespace lumbrel

@@ -7,20 +7,17 @@
 #include "engine/os/log.h"
 
 namespace lumbrel {
-namespace {
 
-bool IsHttps(std::string_view url) {
+bool Links::CanOpen(std::string_view url) {
     constexpr std::string_view kScheme = "https://";
     const auto isSpaceOrControl = [](unsigned char c) { return c <= ' ' || c == 0x7F; };
     return url.size() > kScheme.size() && url.starts_with(kScheme)
            && std::ranges::none_of(url, isSpaceOrControl);
 }
 
-}  // namespace
-
 bool Links::Open(const std::string& url) {
     if (url.empty()) return false;
-    if (!IsHttps(url)) {
+    if (!CanOpen(url)) {
         Log::Warning("A link that is not https was not opened");
         return false;
     }

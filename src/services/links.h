@@ -8,8 +8,11 @@
 namespace lumbrel {
 
 struct Links {
-    // Shows the address in the system's browser, but only if it is https. An empty one is passed over in
-    // silence; any other is logged.
+    // Only an https address is ever opened.
+    static bool CanOpen(std::string_view url);
+
+    // Shows the address in the system's browser. Of those that cannot be opened, an empty one is passed over
+    // in silence and any other is logged.
     static bool Open(const std::string& url);
 
     // GlobalConfig::PrivacyPolicyLink, or the shipped page when that cannot be opened.

@@ -4,6 +4,7 @@
 
 #include "core/daily_hints.h"
 #include "core/game_state_serialization.h"
+#include "core/global_config.h"
 #include "core/local_save.h"
 #include "core/service_settings.h"
 #include "core/shared_data.h"
@@ -124,6 +125,7 @@ TEST(GameState, ABadRecordIsLoggedAndChangesNothing) {
         {Record(2, ""), unreadable},
         {Record(2, "[]"), unreadable},
         {Record(2, R"({"crystalsIncome": 5, "unlockedSkins": [2, "Wood"]})"), unreadable},
+        {Record(2, R"({"unlockedSkins": [2, 70000]})"), unreadable},
         {Record(2, R"({"crystalsIncome": 5, "skipsIncome": 2147483647})"), unreadable},
         {Record(2, R"({"hard": {"levelNum": 2147483647, "reached": true}})"), unreadable},
         {Record(1, R"({"hard": {"levelNum": 4, "subLevelIndex": -1, "reached": true}})"), unreadable},
@@ -209,6 +211,11 @@ TEST(LocalSave, AfterClearNothingIsSaved) {
 
 TEST(LocalSave, TakesOverTheInstantAppCookie) {
     const std::filesystem::path cookie = Files::dataFolder() / "instant_app_cookie";
+    Files::Write(cookie, Record(2, "{"));
+    LocalSave::Load();
+    EXPECT_EQ(LocalSave::lastGameMode(), Tutorial) << "a damaged one skips no tutorial";
+    EXPECT_TRUE(exists(cookie));
+
     Files::Write(cookie, Record(2, R"({"normal": {"levelNum": 6, "reached": true}})"));
     LocalSave::Load();
     EXPECT_TRUE(LocalSave::firstLaunch);
@@ -232,6 +239,13 @@ TEST(DailyHints, RaiseTheCreditsToFiveOnceACalendarDay) {
         SharedData::skipsIncome = SharedData::skipsExpense + visit.creditsBefore;
         DailyHints::TopUp();
         EXPECT_EQ(SharedData::totalSkips(), visit.creditsAfter) << visit.time;
+    }
+
+    for (const int setting : {INT_MIN, INT_MAX}) {
+        Calendar::SetNow(Calendar::Now().AddDays(1));
+        GlobalConfig::DailyHintCredits = setting;
+        DailyHints::TopUp();
+        EXPECT_GE(SharedData::totalSkips(), 5) << setting;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/os/base64.h"
 #include "engine/os/calendar.h"
 #include "engine/os/frame_clock.h"
@@ -121,6 +123,19 @@ TEST(Preferences, ADamagedFileIsKeptAndTheStoreStartsFresh) {
         EXPECT_EQ(Files::ReadText(DataPath(keptAs)), contents);
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr(keptAs)));
     }
+}
+
+// As two windows of the game do when the desktop closes both.
+TEST(Files, TwoWritersAtOnceLeaveOneOfTheTwoTexts) {
+    const std::string texts[] = {std::string(5000, 'a'), "b"};
+    const auto writeOften = [&](const std::string& text) {
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_NO_THROW(Files::Write(DataPath("shared"), text));
+            ASSERT_THAT(texts, testing::Contains(Files::ReadText(DataPath("shared"))));
+        }
+    };
+    const std::jthread other(writeOften, texts[0]);
+    writeOften(texts[1]);
 }
 
 TEST(Preferences, AFailedFlushIsLoggedAndLeavesTheOldFile) {

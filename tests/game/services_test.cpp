@@ -8,6 +8,7 @@
 #include "engine/sdk/local/local_sdks.h"
 #include "game/game_fixture.h"
 #include "services/analytics_consent.h"
+#include "services/classic_app_review.h"
 #include "services/platform_game_service.h"
 
 namespace lumbrel {
@@ -137,6 +138,16 @@ TEST_F(Services, ABetterCloudCopyIsMergedAndOfferedOnceTheGameHasLoaded) {
     EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Normal, 3, 0}));
 }
 
+TEST_F(Services, AFinishedModeHasNoBetterProgressToOffer) {
+    GlobalConfig::TotalAvailableLevels[Raise] = 2;
+    Play({.position = {Raise, 2, 0}});
+    FinishLevel();
+    driver().Background();
+    driver().Foreground();
+    player().Wait(1);
+    EXPECT_EQ(popupName(), "LastLevel");
+}
+
 TEST_F(Services, ClearedProgressIsStillClearAtTheNextStart) {
     InAnEarlierRun([&] {
         Play({.position = {Normal, 2, 0}});
@@ -234,6 +245,16 @@ TEST_F(Services, ARatingIsAskedForAfterABonusLevel) {
     player().Tap("[Button_RateNow]");
     EXPECT_THAT(driver().openedUrls(), ElementsAre("https://store.example/lumbrel"));
     EXPECT_TRUE(LocalSave::GetBool("RateUsDone", false));
+}
+
+TEST_F(Services, WithoutAStorePageNoRatingIsAskedFor) {
+    Play({.position = {Normal, 10, 0}});
+    FinishLevel();
+    EXPECT_EQ(popupName(), "");
+    GlobalConfig::RateUsUrl = "http://store.example/lumbrel";
+    EXPECT_FALSE(ClassicAppReview::TryShowRatePopup());
+    GlobalConfig::RateUsUrl = "https://store.example/lumbrel";
+    EXPECT_TRUE(ClassicAppReview::TryShowRatePopup()) << "it was due all along";
 }
 
 TEST_F(Services, WithoutALinkThePrivacyButtonShowsTheShippedPage) {

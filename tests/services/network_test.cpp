@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/ec.h>
 
 #include <future>
 
@@ -28,6 +29,24 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 using EEAState = EUChecker::EEAState;
+
+// Runs a server on a free port of loopback for as long as it lives.
+class Serving {
+public:
+    explicit Serving(httplib::Server& server)
+        : port(server.bind_to_any_port("127.0.0.1")),
+          server_(server),
+          thread_([&server] { server.listen_after_bind(); }) {
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~Serving() { server_.stop(); }
+
+    const int port;
+
+private:
+    httplib::Server& server_;
+    const std::jthread thread_;
+};
 
 // Gives `reply` at /document, and misbehaves at the other paths.
 class Network : public testing::Test {
@@ -56,22 +75,18 @@ protected:
                 return end_.wait_for(5ms) == std::future_status::timeout && sink.write(" ", 1);
             });
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
+        serving_.emplace(server_);
 
         GlobalConfig::RemoteConfigUrl = ServicesConfig::consentUrl = Url("/document");
         ServicesConfig::checksumCode = u"k3y-Ünï";
         ServicesConfig::checksumSeed = 1234567;
     }
 
-    ~Network() override {
-        ending_.set_value();
-        server_.stop();
-        thread_.join();
-    }
+    ~Network() override { ending_.set_value(); }
 
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+    std::string Url(std::string_view path) const {
+        return fmt::format("http://127.0.0.1:{}{}", serving_->port, path);
+    }
 
     void Serve(std::string reply) {
         const std::lock_guard lock(mutex_);
@@ -92,12 +107,11 @@ private:
     }
 
     httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     std::promise<void> ending_;
     const std::shared_future<void> end_ = ending_.get_future();
     std::mutex mutex_;
     std::string reply_;
+    std::optional<Serving> serving_;  // last, so that it stops while the rest is still there
 };
 
 TEST_F(Network, ADownloadFollowsRedirectsAndGivesUpOnEveryBadReply) {
@@ -184,6 +198,11 @@ TEST_F(Network, AValueThatCannotBeTakenEndsTheLoadingThere) {
     EXPECT_EQ(GlobalConfig::MainMenuModes, modes);
 }
 
+TEST_F(Network, ADocumentCannotDriveTheTerminalThroughTheLog) {
+    LoadSigned(R"({"Shared": {"\u001B[2J\r\u009B°.Field": 1}})");
+    EXPECT_THAT(log.errors, ElementsAre("RemoteConfig: Can't find type: ?[2J???°"));
+}
+
 TEST_F(Network, ASilentHostDoesNotStopTheStart) {
     GlobalConfig::RemoteConfigUrl = Url("/silent");
     RemoteConfig::Load();
@@ -217,6 +236,39 @@ TEST_F(Network, AsShippedTheGameAsksNobody) {
     EXPECT_EQ(EUChecker::EuCitizenOrUnknown(), EEAState::Undefined);
     EXPECT_EQ(requests, 0);
     EXPECT_THAT(log.lines, IsEmpty());
+}
+
+// Sound in every way, its address and dates included, except that nobody vouches for it.
+struct SelfSignedCertificate {
+    SelfSignedCertificate() {
+        constexpr long kDay = 24 * 60 * 60;
+        X509* const x509 = certificate.get();
+        const auto* const address = reinterpret_cast<const unsigned char*>("127.0.0.1");
+        X509_NAME_add_entry_by_txt(X509_get_subject_name(x509), "CN", MBSTRING_ASC, address, -1, -1, 0);
+        X509_set_issuer_name(x509, X509_get_subject_name(x509));
+        X509_gmtime_adj(X509_getm_notBefore(x509), -kDay);
+        X509_gmtime_adj(X509_getm_notAfter(x509), kDay);
+        X509_set_pubkey(x509, key.get());
+        X509_sign(x509, key.get(), EVP_sha256());
+    }
+
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+};
+
+TEST(Https, ACertificateThatIsNotTrustedIsRefused) {
+    const SelfSignedCertificate identity;
+    httplib::SSLServer server(identity.certificate.get(), identity.key.get());
+    server.Get("/",
+               [](const auto&, httplib::Response& response) { response.set_content("here", "text/plain"); });
+    const Serving serving(server);
+
+    EXPECT_THAT([&] { Http::Get(fmt::format("https://127.0.0.1:{}/", serving.port), 10s); },
+                testing::ThrowsMessage<HttpError>(HasSubstr("peer certificate")));
+
+    httplib::SSLClient credulous("127.0.0.1", serving.port);
+    credulous.enable_server_certificate_verification(false);
+    EXPECT_TRUE(credulous.Get("/")) << "the server itself is in order";
 }
 
 TEST(ServicesConfig, AnotherFileReplacesOnlyTheMembersThatItHas) {

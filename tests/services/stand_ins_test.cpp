@@ -193,6 +193,15 @@ TEST_F(GameService, ACloudCopyOfALaterVersionIsLeftAlone) {
     SignIn(launch);
     Save(launch);
     EXPECT_THAT(launch.sdk.profile().savedGames.at("Lumbrel"), ElementsAre(3, 0, 0, 0));
+
+    // Also when it turns up after a sign-in whose own read went well.
+    launch.sdk.DeleteSavedGame({"Lumbrel"}, {});
+    SignIn(launch);
+    launch.sdk.CommitSavedGame({"Lumbrel"}, {4, 0, 0, 0}, {});
+    launch.service.LoadGameStateFromCloud();
+    Step();
+    Save(launch);
+    EXPECT_THAT(launch.sdk.profile().savedGames.at("Lumbrel"), ElementsAre(4, 0, 0, 0));
 }
 
 TEST_F(GameService, ClearingDeletesTheCloudCopyForGoodOrSaysThatItCouldNot) {
@@ -257,7 +266,12 @@ TEST_F(StandIns, AVideoIsLoadedOnceTheNetworkIsReadyAndAgainAfterAnyMishap) {
     EXPECT_THAT(rewards, ElementsAre(true, false));
 }
 
-TEST_F(StandIns, OptingOutOfPersonalisedAdvertsLasts) {
+TEST_F(StandIns, ConsentToPersonalisedAdvertsIsNotPresumedAndOptingOutLasts) {
+    sdks.ads.Initialize({});
+    Step();
+    EXPECT_FALSE(sdks.ads.hasConsent());
+
+    Files::Write(Files::dataFolder() / "ads.json", R"({"hasConsent": true})");
     GameAds::Init();
     Step();
     EXPECT_TRUE(GameAds::personalizedAds());

@@ -4,6 +4,7 @@
 
 #include "driver/commands.h"
 #include "engine/os/command_line.h"
+#include "engine/os/log.h"
 
 namespace lumbrel {
 namespace {
@@ -49,7 +50,9 @@ int main(int argc, char** argv) {
          {"--progress", "POSITION", "first saves a game that has got as far as Hard:12, or Hard:12:2",
           [&](Value v) { options.savedGame = SavedGame::At(v); }},
          {"--services", "FILE", "settings of the outside services",
-          [&](Value v) { options.servicesFile = v; }}}};
+          [&](Value v) { options.servicesFile = v; }},
+         {"--verbose", "", "print the whole log, not only warnings and errors",
+          [](Value) { Log::setPrintLevel(Log::Level::Info); }}}};
 
     return commandLine.Run(argc, argv, [&] {
         // There is no default, so that no run can touch a player's own saved game.

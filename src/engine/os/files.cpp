@@ -1,6 +1,7 @@
 #include "engine/os/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -99,6 +100,10 @@ void Write(const fs::path& file, std::string_view text) {
     std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be opened
     fs::create_directories(folder, ignored);
 
+    // Two running copies of the program take turns, or they would write into the same draft.
+    const Descriptor openFolder(folder, O_RDONLY | O_DIRECTORY);
+    if (openFolder.id >= 0) flock(openFolder.id, LOCK_EX);
+
     const fs::path draft = fs::path(file) += ".tmp";
     if (!WriteAndSync(draft, text) || rename(draft.c_str(), file.c_str()) != 0) {
         const FileError failure(file, std::strerror(errno));
@@ -106,7 +111,7 @@ void Write(const fs::path& file, std::string_view text) {
         throw failure;
     }
     // The rename itself lasts through a power cut only once the folder is synced.
-    if (const Descriptor entry(folder, O_RDONLY | O_DIRECTORY); entry.id >= 0) fsync(entry.id);
+    if (openFolder.id >= 0) fsync(openFolder.id);
 }
 
 void Write(const fs::path& file, ByteView bytes) {

@@ -53,8 +53,6 @@ public:
     // Without spaces or line breaks.
     std::string ToString() const;
 
-    bool isNull() const { return Is<std::monostate>(); }
-    bool isBool() const { return Is<bool>(); }
     bool isInteger() const { return Is<std::int64_t>(); }
     bool isNumber() const { return isInteger() || Is<double>(); }
     bool isString() const { return Is<std::string>(); }

@@ -1,4 +1,5 @@
 // The program's log: lines of text at three levels, written to standard error and offered to listeners.
+// Control codes other than the line break come out as question marks.
 #pragma once
 
 #include <fmt/core.h>

@@ -11,6 +11,7 @@
 #include "core/text/locale.h"
 #include "engine/os/application.h"
 #include "engine/os/files.h"
+#include "engine/os/log.h"
 #include "engine/os/screen.h"
 #include "engine/render/shader.h"
 #include "engine/scene/scene.h"
@@ -79,6 +80,7 @@ void EntryPoint::Awake() {
 // A step a frame, so that the loading screen keeps moving.
 Routine EntryPoint::Loading() {
     RemoteConfig::Load();
+    if (GlobalConfig::DebugLogs) Log::setPrintLevel(Log::Level::Info);
     co_await NextFrame();
 
     LocalNotifications::Init();

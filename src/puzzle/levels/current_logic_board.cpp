@@ -1,5 +1,7 @@
 #include "puzzle/levels/current_logic_board.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/shared_data.h"
@@ -10,7 +12,12 @@ namespace lumbrel {
 
 void CurrentLogicBoard::LoadBoard(ModeProgress levelInfo) {
     BinaryReader record = LevelsCollectionSO::instance->GetSubLevelBytes(levelInfo);
-    BoardSerialization::Deserialize(record, board_);
+    try {
+        BoardSerialization::Deserialize(record, board_);
+    } catch (const RecordError& damage) {
+        throw RecordError(fmt::format("The board of {}.{}.{} is damaged: {}", Name(levelInfo.gameMode),
+                                      levelInfo.levelNum, levelInfo.subLevelIndex, damage.what()));
+    }
     if (GameModeExt::IsRaise(levelInfo.gameMode)) {
         board_.crystals.clear();
         return;

@@ -1,6 +1,7 @@
 // The stack of requested popups. The one popup window shows its top entry as soon as it is free to.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -32,6 +33,7 @@ public:
     PopupType popupType() const;
     // The shown popup and those that wait under or over it.
     int requestCount() const { return static_cast<int>(popupStack_.size()); }
+    bool IsRequested(PopupType type) const { return std::ranges::count(popupStack_, type) > 0; }
 
     // `onShown` and the time-out, in seconds, go with the popup that is shown next.
     void ShowPopup(PopupType type, std::function<void()> onShown = {}, std::optional<float> timeout = {});

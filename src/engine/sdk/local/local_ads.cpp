@@ -8,7 +8,7 @@ namespace lumbrel {
 namespace {
 
 constexpr std::string_view kFileName = "ads.json";
-constexpr std::string_view kOptedOut = "optedOut";
+constexpr std::string_view kHasConsent = "hasConsent";
 
 }  // namespace
 
@@ -16,15 +16,14 @@ void LocalAds::Initialize(std::span<const std::string>) {
     // A mediator that cannot start says nothing.
     if (outcomes.initialize != Outcome::Succeed) return;
     replies_.Post(Outcome::Succeed, [this] {
-        hasConsent_ = true;
-        DataFile::Read(kFileName, [this](const Json& file) { hasConsent_ = !file.Get(kOptedOut, false); });
+        DataFile::Read(kFileName, [this](const Json& file) { hasConsent_ = file.Get(kHasConsent, false); });
         onInitialized();
     });
 }
 
 void LocalAds::RevokeConsent() {
     hasConsent_ = false;
-    DataFile::Write(kFileName, Json::Object{{std::string(kOptedOut), true}});
+    DataFile::Write(kFileName, Json::Object{{std::string(kHasConsent), false}});
 }
 
 void LocalAds::LoadRewardedVideoAdapters(std::span<const std::string> adUnitIds) {

@@ -1,5 +1,5 @@
-// An advert mediator with one video in stock, which whoever listens to onPlay puts on the screen. The
-// player's opting out is kept in ads.json.
+// An advert mediator with one video in stock, which whoever listens to onPlay puts on the screen. It never
+// asks for consent to personalised adverts, and so has none unless ads.json says that it was given.
 #pragma once
 
 #include "engine/sdk/ads_sdk.h"
