@@ -49,7 +49,8 @@ void main() {
     vec3 world = WorldPosition();
     vec3 normal = WorldNormal();
 
-    float rise = (world.y - ObjectToWorld[3].y) / max(length(ObjectToWorld[0].xyz), 1e-6) - 0.5;
+    float width = max(length(ObjectToWorld[0].xyz), 1e-6);
+    float rise = (world.y - ObjectToWorld[3].y) / width - 0.5;
     float lit = clamp((dot(normal, LightDirection) + kWrap) / (0.85 + kWrap) + rise * kRise, 0.0, 1.0);
 
     // Only edges and curves shine: a flat face would turn pale all over.
@@ -64,7 +65,7 @@ void main() {
     litAndGloss = vec2(lit, gloss);
 #endif
 #ifdef IN_FOG
-    fog = FogAmount(world);
+    fog = FogAmount(world, width);
 #endif
 
     // A tower that has faded away must not hide what is behind it.

@@ -14,11 +14,7 @@ void BackgroundFog::LateUpdate() {
     const float end = y + (yFogEnd - y) * scale;
     if (!backgroundTexture || start == end) return;
 
-    // From above the figure lies straight behind the board, where it would pass for tiles: the fog rises over
-    // it.
-    constexpr float kRiseWithTilt = 3.5f;  // cells, for a board on its edge
-    const float tilt = std::max(-boardTransform_.up().z, 0.0f);
-    const float base = 2 * (y + 2) + kRiseWithTilt * tilt * scale;
+    const float base = 2 * (y + 2);
     ShaderProperties& globals = Shader::globals();
     globals.Set(ShaderParams::textureParamId, backgroundTexture);
     globals.Set(ShaderParams::fogHeight, Vec4(-1, base + start, 0, 0) / (start - end));
