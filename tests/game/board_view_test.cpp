@@ -214,6 +214,20 @@ TEST_F(BoardViewTest, AFlickLaysATowerAlikeAtAnyFrameRate) {
     EXPECT_THAT(times, testing::Each(testing::FloatNear(times[1], 0.07f)));
 }
 
+TEST_F(BoardViewTest, AFingerThatSlowsDownIsNotTakenToPullBack) {
+    frameRate = 10;
+    for (const Vec2i direction : All) {
+        Load({5, 5}, {{{2, 2}, 2, Right}});
+        const Vec2 way = Way(ViewUtils::LogicToWorldVector(direction) * 3.0f);
+        Pull(GripOf(0), way, 0.2f);
+        Step();
+        fingerAt += Normalized(way);
+        Release();
+        Settle();
+        EXPECT_EQ(logic(0).state, Rest) << direction.x << ", " << direction.y;
+    }
+}
+
 TEST_F(BoardViewTest, ALiftSurvivesTheStopBeforeAMouseLetsGoButNotAHold) {
     SharedData::currentLevel.gameMode = GameMode::Raise;
     for (const float rate : {10.0f, 30.0f, 60.0f, 144.0f}) {

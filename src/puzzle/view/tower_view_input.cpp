@@ -50,6 +50,7 @@ void TowerViewInput::OnPointerDown(const PointerEvent& event) {
 
     pointerId_ = event.pointerId;
     pressCamera_ = event.pressHit.camera;
+    pressBoardToWorld_ = container().localToWorld();
     pressScreenPosition_ = event.pressPosition;
     dragAngle_ = towerView_.restAnimation.currentAngle();
     touchTowerY_ = std::max(1.0f, object().InverseTransformPoint(event.pressHit.worldPosition).y);
@@ -94,10 +95,13 @@ std::optional<Vec2i> TowerViewInput::SwipeDirection(Vec2 finger) const {
     return std::nullopt;
 }
 
-// The finger's progress from where the touched point is upright to where it would lie.
+// The finger's progress from where the touched point is upright to where it would lie. That path stays as
+// it was at the press: the tower's foot shifts and the board zooms as it falls, and a path that went with
+// them would take a finger that is slowing down for one that pulls back.
 float TowerViewInput::TiltAngle(Vec2 finger) const {
     const auto touchedPointAlong = [this](Vec3 axis) {
-        return OnScreen(object().position() + container().TransformVector(axis * touchTowerY_));
+        const Vec3 point = ViewUtils::LogicToWorldPoint(towerView_.standPosition) + axis * touchTowerY_;
+        return OnScreen(pressBoardToWorld_ * Vec4(point, 1));
     };
     const Vec2 upright = touchedPointAlong(kUp);
     const Vec2 path = touchedPointAlong(ViewUtils::LogicToWorldVector(dragDirection)) - upright;

@@ -62,6 +62,7 @@ private:
     // The press in progress. Screen points are pixels.
     std::optional<int> pointerId_;
     const Camera* pressCamera_ = nullptr;
+    Mat4 pressBoardToWorld_{1};
     Vec2 pressScreenPosition_{0};
     Vec2 pointerDownDelta_{0};  // from the touched height on the tower's axis to the finger
     float touchTowerY_ = 1;     // that height, in cubes
