@@ -29,6 +29,10 @@ if(LUMBREL_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(LUMBREL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # The build tree has the shape of an installed one, so programs find their assets the same way in both.
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/share/lumbrel SYMBOLIC)

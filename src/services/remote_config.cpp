@@ -21,7 +21,9 @@ constexpr std::string_view kTypeName = "GlobalConfig";
 // ---- Conversions. Each stores the value, or throws with the setting as it was, and gives it as text.
 
 std::string Convert(const Json& value, bool& setting) {
-    const auto says = [&value](const char* word) { return value.isString() && strcasecmp(value.text().c_str(), word) == 0; };
+    const auto says = [&value](const char* word) {
+        return value.isString() && strcasecmp(value.text().c_str(), word) == 0;
+    };
     if (says("True") || says("False")) {
         setting = says("True");
     } else {
@@ -48,7 +50,8 @@ std::string Convert(const Json& value, std::string& setting) {
 
 template <NamedEnum T>
 std::string Convert(const Json& value, T& setting) {
-    const std::optional<T> member = EnumHelper<T>::Parse(value.isString() ? value.text() : std::to_string(value.As<int>()));
+    const std::optional<T> member =
+        EnumHelper<T>::Parse(value.isString() ? value.text() : std::to_string(value.As<int>()));
     if (!member) value.Fail("no such member of the enumeration");
     setting = *member;
     return std::string(Name(setting));
@@ -153,7 +156,14 @@ std::string_view CheckedBody(std::string_view document) {
 void RemoteConfig::Load() {
     if (GlobalConfig::RemoteConfigUrl.empty()) return;
     try {
-        const std::string document = WebClientWithTimeout{kTimeoutMs}.DownloadString(GlobalConfig::RemoteConfigUrl);
+        Apply(WebClientWithTimeout{kTimeoutMs}.DownloadString(GlobalConfig::RemoteConfigUrl));
+    } catch (const std::exception& failure) {
+        Log::Error("RemoteConfig: {}", failure.what());
+    }
+}
+
+void RemoteConfig::Apply(std::string_view document) {
+    try {
         const Json root = Json::Parse(CheckedBody(document));
         TryLoadVersion(root, "Shared");
         TryLoadVersion(root, Application::version());

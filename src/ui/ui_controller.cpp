@@ -49,6 +49,10 @@ bool UIController::atPlainGameplay() const {
     return state_ == State::Gameplay && !atPopup() && !atSkinShop() && !isMainAnimationPlaying();
 }
 
+bool UIController::isUncovered(State screen) const {
+    return state_ == screen && parts_.popupsController.requestCount() == 0 && !isSkinsShopWanted();
+}
+
 void UIController::Init() {
     Log::Info("UI: Init");
     instance = this;
@@ -120,7 +124,7 @@ void UIController::ShowGameplay(GameMode gameMode) {
 
 void UIController::ShowSkinsShop(bool withButton) {
     Log::Info("UI: Show skins shop");
-    if (isSkinsShopWanted()) return;  // a second tap on the fading button
+    if (!isUncovered(State::Gameplay)) return;
 
     parts_.crystalAnimation.CollectParticlesImmidiate();
     parts_.skinsShop.setButtonVisible(withButton);

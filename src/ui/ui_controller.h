@@ -62,6 +62,9 @@ public:
     bool isMainAnimationPlaying() const;
     // Play is on the screen with nothing over it and no transition under way.
     bool atPlainGameplay() const;
+    // That screen is the one wanted, with no popup or shop asked for over it. A button that leads off a
+    // screen asks this first: it can still be pressed as it fades, or by a second finger in the same frame.
+    bool isUncovered(State screen) const;
     const PopupsController& popupsController() const { return parts_.popupsController; }
 
     void Init();

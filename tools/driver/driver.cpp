@@ -74,7 +74,7 @@ void Driver::Close() {
 
 void Driver::RunFrame(float frameRate, FrameLoop::Drawing drawing) {
     loop_.RunFrame(1 / frameRate, drawing);
-    if (Application::isQuitting) Close();
+    Application::isQuitting ? Close() : onFrame();
 }
 
 void Driver::NeedContext() {

@@ -44,6 +44,9 @@ public:
 
     explicit Driver(const Options& options);
 
+    // Raised after every frame that the game outlives.
+    Signal<> onFrame;
+
     // Frames stop coming once the game has quit.
     void Step(int frames = 1, float frameRate = kFrameRate);
     void Draw(int frames = 1);

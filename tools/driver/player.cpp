@@ -6,8 +6,6 @@
 #include "driver/probe.h"
 #include "engine/os/screen.h"
 #include "puzzle/view/board_view.h"
-#include "puzzle/view/tower_view.h"
-#include "puzzle/view/view_utils.h"
 
 namespace lumbrel {
 namespace {
@@ -21,29 +19,6 @@ constexpr float kTapTime = 0.05f;
 
 // Where a quarter turn is dragged, in fractions of the window from its top left.
 constexpr Vec2 kTurnFrom{0.8f, 0.93f}, kTurnTo{0.2f, 0.93f};
-
-// Cells. A lying tower is upright once the finger has gone three.
-constexpr float kRaisingPull = 3.5f;
-constexpr float kGripSpacing = 0.25f;
-
-const TowerView& ViewOf(int tower) {
-    const std::vector<const TowerView*> towers = Probe::Towers();
-    if (tower < 0 || tower >= std::ssize(towers))
-        throw DriverError(fmt::format("There is no tower {}", tower));
-    return *towers[tower];
-}
-
-// Points of the tower in board space: its axis from the tip down, then its edges.
-std::vector<Vec3> GripPoints(const TowerView& view) {
-    std::vector<Vec3> points;
-    for (const Vec2 side : {Vec2(0), {0.4f, 0.4f}, {-0.4f, 0.4f}, {0.4f, -0.4f}, {-0.4f, -0.4f}}) {
-        for (float height = view.totalCubes() - kGripSpacing; height > 0; height -= kGripSpacing) {
-            const Vec3 world = view.object().TransformPoint({side.x, height, side.y});
-            points.push_back(BoardView::instance->towersContainer.InverseTransformPoint(world));
-        }
-    }
-    return points;
-}
 
 }  // namespace
 
@@ -113,19 +88,17 @@ void Player::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Player::Lay(int tower, Vec2i direction) {
-    const Stroke stroke = PlanToLay(tower, direction);
-    Drag(stroke.from, stroke.to);
+    const auto [from, to] = PlanToLay(tower, direction);
+    Drag(from, to);
 }
 
-Player::Stroke Player::PlanToLay(int tower, Vec2i direction) {
-    const Grip grip = TakeHold(tower);
-    return Pull(grip, ViewUtils::LogicToWorldVector(direction) * (2 * std::max(grip.onBoard.y, 1.0f)));
+Stroke Player::PlanToLay(int tower, Vec2i direction) {
+    return TurnUntilFound(tower, [&] { return Stroke::ToLay(tower, direction); });
 }
 
 void Player::Raise(int tower) {
-    const Vec3 lying = ViewUtils::LogicToWorldVector(ViewOf(tower).logicTower()->currentRestDirection);
-    const Stroke stroke = Pull(TakeHold(tower), Normalized(kUp - lying) * kRaisingPull);
-    Drag(stroke.from, stroke.to);
+    const auto [from, to] = TurnUntilFound(tower, [&] { return Stroke::ToRaise(tower); });
+    Drag(from, to);
 }
 
 void Player::Solve() {
@@ -145,21 +118,12 @@ void Player::Solve() {
     }
 }
 
-Player::Grip Player::TakeHold(int tower) {
+Stroke Player::TurnUntilFound(int tower, const std::function<std::optional<Stroke>()>& findStroke) {
     for (int turns = 0; turns < 4; ++turns) {
-        for (const Vec3 onBoard : GripPoints(ViewOf(tower))) {
-            const Vec2 point = *Probe::Project(onBoard);
-            if (Rect{Vec2(0), Screen::size()}.Contains(point) && Probe::PickTower(point) == tower) {
-                return {point, onBoard};
-            }
-        }
+        if (const std::optional<Stroke> stroke = findStroke()) return *stroke;
         TurnBoard();
     }
     throw DriverError(fmt::format("No press takes tower {}", tower));
-}
-
-Player::Stroke Player::Pull(const Grip& grip, Vec3 way) {
-    return {grip.point, *Probe::Project(grip.onBoard + way)};
 }
 
 }  // namespace lumbrel

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "driver/driver.h"
+#include "driver/stroke.h"
 
 namespace lumbrel {
 
@@ -39,24 +40,14 @@ public:
     void Raise(int tower);
 
     // The drag that Lay would make, for those who run the frames themselves.
-    struct Stroke {
-        Vec2 from, to;
-    };
     Stroke PlanToLay(int tower, Vec2i direction);
 
     // Makes the solver's moves one by one, and returns as the last tower comes to rest.
     void Solve();
 
 private:
-    // Where to press a tower, on the screen and in board space.
-    struct Grip {
-        Vec2 point;
-        Vec3 onBoard;
-    };
-
     void Step() { driver_.Step(1, frameRate_); }
-    Grip TakeHold(int tower);
-    static Stroke Pull(const Grip& grip, Vec3 way);
+    Stroke TurnUntilFound(int tower, const std::function<std::optional<Stroke>()>& findStroke);
 
     Driver& driver_;
     const float frameRate_;

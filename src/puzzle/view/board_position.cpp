@@ -44,23 +44,15 @@ float BoardPosition::HeightAboveCurrent(const RectTransform& marker) const {
 }
 
 Anim BoardPosition::MoveToSkinsShopPositionAnim(float duration) {
-    const RectTransform& shop = markers_.skinsShopPosition_Y;
-    return MoveAnim(
-        shop, [&shop] { return shop.localPosition().y; }, duration);
+    return MoveAnim(markers_.skinsShopPosition_Y, 0, duration);
 }
 
 Anim BoardPosition::MoveToGameplayPositionAnim(float duration) {
-    const RectTransform& gameplay = markers_.gameplayPosition_Y;
-    return MoveAnim(
-        gameplay, [&gameplay] { return gameplay.localPosition().y; }, duration);
+    return MoveAnim(markers_.gameplayPosition_Y, 0, duration);
 }
 
 Anim BoardPosition::MoveToGameMenuPositionAnim(float duration) {
-    const auto y = [this] {
-        return Lerp(markers_.gameplayPosition_Y.localPosition().y,
-                    markers_.mainMenuPosition_Y.localPosition().y, kGameMenuShare);
-    };
-    return MoveAnim(markers_.gameplayPosition_Y, y, duration);
+    return MoveAnim(markers_.gameplayPosition_Y, kGameMenuShare, duration);
 }
 
 Anim BoardPosition::HideToDownAnim(float duration) {
@@ -76,17 +68,22 @@ Anim BoardPosition::ShowAnim(float duration) {
     return Slide(kX, Side(ShowingType::RightToLeft)) + Slide(kX, [] { return 0.0f; }).SetDuration(duration);
 }
 
-Anim BoardPosition::MoveAnim(const RectTransform& marker, Coordinate y, float duration) {
-    const Anim reanchor = Anims::Call([this, &marker] {
+// What moves is the offset from the anchors, so the board arrives even if the window changes on the way.
+Anim BoardPosition::MoveAnim(const RectTransform& marker, float mainMenuShare, float duration) {
+    return Anims::Dynamic([=, this, &marker] {
         anchoredLike_ = &marker;
         RectTransform& current = markers_.currentPosition;
         const Vec3 position = current.localPosition();
         current.setAnchors(marker.anchorMin(), marker.anchorMax());
         current.setLocalPosition(position);
+
+        const float toMainMenu = markers_.mainMenuPosition_Y.localPosition().y - marker.localPosition().y;
+        const Vec2 end = marker.anchoredPosition() + Vec2(0, mainMenuShare * toMainMenu);
+        const auto place = [&current, start = current.anchoredPosition(), end](float t) {
+            current.setAnchoredPosition(Lerp(start, end, t));
+        };
+        return Anims::FloatTween(0.0f, 1.0f, place).SetDuration(duration).SetEase(Easing::QuadraticOut);
     });
-    // Sideways too: the board may come from behind a banner that is off centre.
-    const Anim move = Slide(kY, std::move(y)) * Slide(kX, [&marker] { return marker.localPosition().x; });
-    return reanchor + move.SetDuration(duration).SetEase(Easing::QuadraticOut);
 }
 
 Anim BoardPosition::Slide(int axis, Coordinate end) {

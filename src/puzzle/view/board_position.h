@@ -44,7 +44,7 @@ private:
     Vec3 WorldPointUnder(Vec2 screenPoint) const;
     float HeightAboveCurrent(const RectTransform& marker) const;
     // Anchored like `marker` from then on, the board keeps its place when the screen changes.
-    Anim MoveAnim(const RectTransform& marker, Coordinate y, float duration);
+    Anim MoveAnim(const RectTransform& marker, float mainMenuShare, float duration);
     Anim Slide(int axis, Coordinate end);
     Coordinate Side(ShowingType toTheRight) const;
 

@@ -12,6 +12,7 @@
 namespace lumbrel {
 
 void MainMenuModeBanner::OnClick() const {
+    if (!UIController::instance->isUncovered(UIController::State::MainMenu)) return;
     // Another banner may have been tapped while the menu was still sliding in.
     if (UIController::instance->state() != UIController::State::MainMenu) return;
 

@@ -85,8 +85,7 @@ void Popup::Show(PopupParameters parameters, std::function<void()> onShown, std:
 void Popup::ChangeContent(PopupParameters parameters, std::function<void()> onShown,
                           std::optional<float> timeout) {
     // A forced change may cut in. It starts from a content that is whole, or buttons would stay half shown.
-    FinishIfPlaying(showPopupAnimPlayer_);
-    FinishIfPlaying(changeContentAnimPlayer_);
+    FinishEntering();
 
     timeout_ = timeout;
     onShownCallback_ = std::move(onShown);
@@ -117,6 +116,19 @@ void Popup::Update() {
     CountDownTimeout();
 }
 
+// Buttons show well before the window has finished entering, when their actions could not close it yet.
+bool Popup::AcceptClick() {
+    if (areButtonsLeaving_ || !canClick()) return false;
+    FinishEntering();
+    if (onShownCallback_) std::exchange(onShownCallback_, {})();
+    return true;
+}
+
+void Popup::FinishEntering() {
+    FinishIfPlaying(showPopupAnimPlayer_);
+    FinishIfPlaying(changeContentAnimPlayer_);
+}
+
 void Popup::CountDownTimeout() {
     if (!timeout_) return;
     *timeout_ -= FrameClock::deltaTime();
@@ -128,7 +140,7 @@ void Popup::CountDownTimeout() {
 void Popup::LayOutContent() {
     textLines_.SetMainText(popupParameters_.mainText);
     textLines_.Conceal();
-    buttons_.SetButtons(popupParameters_, [this] { return !areButtonsLeaving_ && canClick(); });
+    buttons_.SetButtons(popupParameters_, [this] { return AcceptClick(); });
     areButtonsLeaving_ = false;
     PlaceForScreen();
     SetSize();

@@ -49,6 +49,8 @@ public:
 
 private:
     void Update() override;
+    bool AcceptClick();
+    void FinishEntering();
     void CountDownTimeout();
 
     bool isEntering() const {

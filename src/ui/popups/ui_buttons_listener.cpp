@@ -72,8 +72,7 @@ void OnHintVideoEnded(bool wasWatched) {
 // ---- The HUD and the main menu
 
 void UIButtonsListener::OnGameMenuOpenClick() {
-    // The back key still reaches the button while it fades under a popup.
-    if (UI().popupsController().requestCount() == 0) UI().ShowPopup(PopupType::GameMenu);
+    if (UI().isUncovered(UIController::State::Gameplay)) UI().ShowPopup(PopupType::GameMenu);
 }
 
 void UIButtonsListener::OnHintClick() {
@@ -214,15 +213,14 @@ void UIButtonsListener::OnPopupCloseClick() {
     UI().HidePopup();
 }
 
-// These two close the popup even while it opens: it cannot be answered twice.
 void UIButtonsListener::OnMovesLostYes() {
     Flow().AddExtraMoves();
-    UI().HidePopup(true);
+    UI().HidePopup();
 }
 
 void UIButtonsListener::OnMovesLostNo() {
     Flow().ApplyFail();
-    UI().HidePopup(true);
+    UI().HidePopup();
 }
 
 void UIButtonsListener::OnLastLevelPopupClick() {
