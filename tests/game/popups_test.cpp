@@ -103,6 +103,28 @@ TEST_F(Popups, OnlyAForcedHideCutsIntoAnAnimation) {
     EXPECT_EQ(BoardView::instance->opacity(), 1);
 }
 
+TEST_F(Popups, AButtonTakesEffectAsSoonAsItCanBePressed) {
+    Play({.position = {GameMode::Hard, 12, 0}});
+    player().Lay(0, tower(0).inititalRestDirection);
+    player().Settle();
+    const auto hurry = [&](std::initializer_list<std::string_view> buttons) {
+        for (const std::string_view button : buttons) TapAtOnce(button);
+        player().Settle();
+        return popupName();
+    };
+
+    EXPECT_EQ(hurry({"GameMenuButton", "[Button_Back]"}), "");
+    EXPECT_EQ(hurry({"GameMenuButton", "[Button_Restart]"}), "");
+    EXPECT_EQ(tower(0).state, TowerState::Stand);
+    // Back keeps its place from one content to the next, and works all through the change.
+    EXPECT_EQ(hurry({"GameMenuButton", "[Button_Options]", "[Button_Credits]", "[Button_Back]"}), "Options");
+    EXPECT_EQ(
+        hurry({"[Button_More]", "[Button_ClearProgress]", "[Button_No]", "[Button_Back]", "[Button_Back]"}),
+        "GameMenu");
+    EXPECT_EQ(buttonNames().size(), 6u);
+    EXPECT_EQ(BoardView::instance->opacity(), 1);
+}
+
 TEST_F(Popups, ButtonsOfAPopupThatClosesOrIsCoveredDoNothing) {
     Play();
     Open({});

@@ -17,14 +17,15 @@ namespace lumbrel {
 namespace {
 
 constexpr float kLandscapeScale = 1.55f;
-constexpr float kLandscapeLift = 60;
+constexpr float kLandscapeLift = 44;
 constexpr float kLeastHeight = 980;  // a nearly square window has less, and everything shrinks
 
 constexpr float kVeilAlpha = 0.6f;
 constexpr float kTextWidth = 672;
+constexpr float kSheetWidth = 736;  // as wide as the card
 // The card reaches this far past the content; so does the veil, which puts its corners off the screen.
 constexpr Margins kCardPadding{.left = -32, .right = -32, .top = -38, .bottom = -38};
-constexpr float kCardDrop = 28;  // keeps it clear of the HUD's top panel
+constexpr float kCardDrop = 14;  // keeps it clear of the HUD's top panel
 constexpr float kCardRounding = 1.5f;
 constexpr float kShadowReach = 32 * kCardRounding;
 constexpr float kShadowDrop = 12;
@@ -99,12 +100,11 @@ PopupButton& FinishButton(const ButtonFrame& frame, Text& label, Vec2 discAnchor
 }
 
 // Raised like a key, and opaque, so that the board behind the veil does not show through the words.
-void AddRowPlate(RectTransform& background) {
+void AddPlate(RectTransform& rect, std::string_view sprite, Image& (*round)(Image&)) {
     const Margins lowered{.top = kRowDepth, .bottom = -kRowDepth};
-    Kit::RoundEnds(Kit::Picture(background.AddRect("Edge").Fill(lowered), "Pill", kBlack.WithAlpha(0.14f)));
-    Kit::RoundEnds(
-        Kit::ThemedPicture(background.AddRect("Plate").Fill(), "Pill", 1, Kit::Theme::BackgroundColorA));
-    Kit::RoundEnds(Kit::Picture(background.AddRect("Sheen").Fill(), "Pill", kWhite.WithAlpha(0.12f)));
+    round(Kit::Picture(rect.AddRect("Edge").Fill(lowered), sprite, kBlack.WithAlpha(0.14f)));
+    round(Kit::ThemedPicture(rect.AddRect("Plate").Fill(), sprite, 1, Kit::Theme::BackgroundColorA));
+    round(Kit::Picture(rect.AddRect("Sheen").Fill(), sprite, kWhite.WithAlpha(0.12f)));
 }
 
 // A pill with the disc at the end that reading starts from.
@@ -114,7 +114,7 @@ PopupButton& AddRowButton(SceneObject& parent) {
     const ButtonFrame frame = AddButtonFrame(rect);
     frame.press.button.useCustomPushScale = true;
     frame.press.button.customPushScale = 0.96f;
-    AddRowPlate(frame.background);
+    AddPlate(frame.background, "Pill", Kit::RoundEnds);
 
     RectTransform& labelRect = frame.content.AddRect("Label").Fill({kRowSize.y + 18, 40, 15, 15});
     Text& label = Kit::ThemedLabel(labelRect, "", {.weight = FontWeight::Medium});
@@ -164,6 +164,24 @@ CanvasGroup& AddBackdrop(RectTransform& card) {
     return backdrop.Add<CanvasGroup>();
 }
 
+// What the credits are written on. A board stands on its upper edge.
+CanvasGroup& AddTextSheet(RectTransform& textParent, const RectTransform& screen) {
+    constexpr Vec2 kPictureSize{324, 234};
+    RectTransform& sheet = textParent.AddRect("Sheet").Size(kSheetWidth, 0);
+    AddPlate(sheet, "Panel", Rounded);
+    RectTransform& top = sheet.AddRect("Top").Pin(Anchor::Top).Size(0);
+    // The lower the screen, the smaller it is. In landscape there is no room for it at all.
+    top.Add<LandscapeScale>(0.0f);
+    RectTransform& picture =
+        top.AddRect("Picture").Pin(Anchor::Bottom, {0, -24}).Size(kPictureSize.x, kPictureSize.y);
+    Kit::Picture(picture, "BoardNormal");
+    picture.Add<AspectRationScaler>(
+        screen, picture,
+        AspectRationScaler::Settings{
+            .minAspect = 1.1f, .maxAspect = 1.45f, .minScale = 0, .maxScale = 0.85f});
+    return sheet.Add<CanvasGroup>();
+}
+
 // The column is shorter on a wide screen, and is lifted to stay in the middle.
 RectTransform& AddBigContentSize(RectTransform& parent) {
     RectTransform& landscape =
@@ -187,6 +205,7 @@ PopupsController& BuildPopupScene(RectTransform& canvas, MainAnimations& mainAni
     stage.Add<LandscapeScale>(kLandscapeScale);
     RectTransform& container = stage.AddRect("ContentContainer");
     RectTransform& card = container.AddRect("Card").Fill(kCardPadding);
+    RectTransform& text = container.AddRect("Text");
 
     Popup& popup = window.Add<Popup>(Popup::Parts{
         .contentContainer = container,
@@ -196,7 +215,8 @@ PopupsController& BuildPopupScene(RectTransform& canvas, MainAnimations& mainAni
         .backdrop = AddBackdrop(card),
         .bg = Rounded(
             Kit::ThemedPicture(card.AddRect("Bg").Fill(), "Panel", kVeilAlpha, Kit::Theme::BackgroundColorA)),
-        .textParent = container.AddRect("Text"),
+        .textParent = text,
+        .textSheet = AddTextSheet(text, popups),
         .textLinePrototype = AddTextLine,
         .buttonPrototype = AddRowButton,
         .horizontalButtonPrototype = AddAnswerButton});

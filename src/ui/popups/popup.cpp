@@ -22,6 +22,8 @@ constexpr float kSmallTextLift = 130;
 constexpr float kBigTextLift = 90;
 constexpr float kPaddingWithButtons = 40;
 constexpr float kPaddingWithoutButtons = 45;
+constexpr float kSheetPadding = 42;
+constexpr float kSheetRise = 14;  // the title is taller than its line
 
 constexpr float kShowTime = 0.3f;
 constexpr float kContentDelay = 0.07f;
@@ -77,7 +79,7 @@ void Popup::Show(PopupParameters parameters, std::function<void()> onShown, std:
     onShownCallback_ = std::move(onShown);
     object().setActive(true);
     LayOutContent();
-    parts_.backdrop.alpha = 0;
+    parts_.backdrop.alpha = parts_.textSheet.alpha = 0;
     showPopupAnimPlayer_.Play();
     hidePopupAnimPlayer_.Stop();
 }
@@ -90,14 +92,12 @@ void Popup::ChangeContent(PopupParameters parameters, std::function<void()> onSh
     timeout_ = timeout;
     onShownCallback_ = std::move(onShown);
     prevPopupParameters_ = std::exchange(popupParameters_, std::move(parameters));
-    areButtonsLeaving_ = true;
     changeContentAnimPlayer_.Play();
 }
 
 void Popup::Hide() {
     FinishIfPlaying(changeContentAnimPlayer_);
     timeout_.reset();
-    areButtonsLeaving_ = true;
     hidePopupAnimPlayer_.Play();
     showPopupAnimPlayer_.Stop();
 }
@@ -108,25 +108,11 @@ void Popup::Update() {
     EngineAnimPlayer::Update(showPopupAnimPlayer_);
     EngineAnimPlayer::Update(hidePopupAnimPlayer_);
     parts_.backdrop.alpha = parts_.bg.alpha();
+    parts_.textSheet.alpha = textLines_.alpha();
 
-    // Called from outside the players, so that it is free to close or change the window.
-    if (wasEntering && !isEntering() && onShownCallback_) std::exchange(onShownCallback_, {})();
-
+    if (wasEntering && !isEntering()) ReportShown();
     if (!atAnimation() && placedForScale_ != PopupButton::PopupButtonScale()) PlaceForScreen();
     CountDownTimeout();
-}
-
-// Buttons show well before the window has finished entering, when their actions could not close it yet.
-bool Popup::AcceptClick() {
-    if (areButtonsLeaving_ || !canClick()) return false;
-    FinishEntering();
-    if (onShownCallback_) std::exchange(onShownCallback_, {})();
-    return true;
-}
-
-void Popup::FinishEntering() {
-    FinishIfPlaying(showPopupAnimPlayer_);
-    FinishIfPlaying(changeContentAnimPlayer_);
 }
 
 void Popup::CountDownTimeout() {
@@ -137,22 +123,63 @@ void Popup::CountDownTimeout() {
     UIController::instance->HidePopup(false);
 }
 
+// Called from outside the players, so that the callback is free to close or change the window.
+void Popup::ReportShown() {
+    if (onShownCallback_) std::exchange(onShownCallback_, {})();
+}
+
+// A player may be quicker than the animation. It is then cut short, so that every action finds the window
+// at rest, and free to close or change.
+void Popup::OnButtonClick(const PopupParameters::Button& clicked) {
+    if (isEntering() && Offers(clicked)) {
+        FinishEntering();
+        ReportShown();
+    }
+    if (!Offers(clicked)) return;
+    const PopupParameters::Action action = popupParameters_.buttons[clicked.index].action;
+    if (action) action();
+}
+
+// Of an earlier content's buttons, only one that keeps its place in the present content is still good.
+bool Popup::Offers(const PopupParameters::Button& button) const {
+    const auto& buttons = popupParameters_.buttons;
+    return !hidePopupAnimPlayer_.isPlaying() && canClick() && button.index < std::ssize(buttons)
+           && buttons[button.index].text == button.text;
+}
+
+void Popup::FinishEntering() {
+    FinishIfPlaying(showPopupAnimPlayer_);
+    FinishIfPlaying(changeContentAnimPlayer_);
+}
+
 void Popup::LayOutContent() {
     textLines_.SetMainText(popupParameters_.mainText);
     textLines_.Conceal();
-    buttons_.SetButtons(popupParameters_, [this] { return AcceptClick(); });
-    areButtonsLeaving_ = false;
+    buttons_.SetButtons(popupParameters_, [this](const auto& clicked) { OnButtonClick(clicked); });
     PlaceForScreen();
     SetSize();
 }
 
 void Popup::PlaceForScreen() {
     placedForScale_ = PopupButton::PopupButtonScale();
-    const float lift = popupParameters_.smallSize ? kSmallTextLift : kBigTextLift;
-    textLines_.SetTextLinesPosition(lift);
-    // With no buttons to make room for, the text belongs in the middle.
-    parts_.textParent.setAnchoredPosition({0, popupParameters_.buttons.empty() ? -lift : 0});
+    PlaceText();
     buttons_.Place();
+}
+
+void Popup::PlaceText() {
+    const bool isSmall = popupParameters_.smallSize;
+    const float lift = isSmall ? kSmallTextLift : kBigTextLift;
+    textLines_.SetTextLinesPosition(lift);
+    // Lines that close up on a wide screen sink by this much, and would leave a card empty at its top.
+    const float sag = (PopupTextLines::LineHeight() * textLines_.count() - textLines_.height()) / 2;
+    // With no buttons to make room for, the text belongs in the middle.
+    const float drop = popupParameters_.buttons.empty() ? lift : 0;
+    parts_.textParent.setAnchoredPosition({0, (isSmall ? sag : 0) - drop});
+
+    RectTransform& sheet = parts_.textSheet.rectTransform();
+    sheet.setActive(!isSmall && textLines_.count() > 0);
+    sheet.setAnchoredPosition({0, lift - sag + kSheetRise});
+    sheet.setSize({sheet.width(), textLines_.height() + 2 * kSheetPadding});
 }
 
 void Popup::SetSize() {

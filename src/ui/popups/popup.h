@@ -23,6 +23,9 @@ public:
         CanvasGroup& backdrop;
         Image& bg;
         RectTransform& textParent;
+        // A big popup has no card, so its text lies on this. It is under `textParent`, and fades with the
+        // text.
+        CanvasGroup& textSheet;
         Template<Text> textLinePrototype;
         Template<PopupButton> buttonPrototype;
         Template<PopupButton> horizontalButtonPrototype;
@@ -30,7 +33,7 @@ public:
 
     explicit Popup(const Parts& parts);
 
-    // Asked at every click. Buttons that are on their way out do nothing in any case.
+    // Asked at every click.
     std::function<bool()> canClick = [] { return true; };
 
     void Init();
@@ -49,16 +52,19 @@ public:
 
 private:
     void Update() override;
-    bool AcceptClick();
-    void FinishEntering();
     void CountDownTimeout();
+    void ReportShown();
+    void OnButtonClick(const PopupParameters::Button& clicked);
+    bool Offers(const PopupParameters::Button& button) const;
 
     bool isEntering() const {
         return showPopupAnimPlayer_.isPlaying() || changeContentAnimPlayer_.isPlaying();
     }
 
+    void FinishEntering();
     void LayOutContent();
     void PlaceForScreen();
+    void PlaceText();
     void SetSize();
     float TargetBgAlpha() const;
 
@@ -80,7 +86,6 @@ private:
     AnimPlayer hidePopupAnimPlayer_;
     float defaultBgAlpha_ = 1;
     float placedForScale_ = 1;
-    bool areButtonsLeaving_ = false;
 };
 
 }  // namespace lumbrel

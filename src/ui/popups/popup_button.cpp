@@ -34,7 +34,7 @@ float PopupButton::PopupButtonScale() {
     return Screen::aspect() > kWideScreenAspect ? TabletButtonScale : 1;
 }
 
-void PopupButton::Apply(const PopupParameters::Button& record, std::function<bool()> canClick) {
+void PopupButton::Apply(const PopupParameters::Button& record, const ClickHandler& onClick) {
     object().name = record.text;
     id_ = record.id;
     SetSprite(record.sprite, record.color);
@@ -45,11 +45,7 @@ void PopupButton::Apply(const PopupParameters::Button& record, std::function<boo
 
     DefaultButton& button = parts_.button;
     button.onClickEvent.DisconnectAll();
-    if (record.action) {
-        button.OnClick([action = record.action, canClick = std::move(canClick)] {
-            if (canClick()) action();
-        });
-    }
+    if (record.action) button.OnClick([record, onClick] { onClick(record); });
     button.isBackButtonTarget = record.isBackButton;
     button.soundType = record.soundType;
 

@@ -38,6 +38,8 @@ public:
         const Curve& textCurve;
     };
 
+    using ClickHandler = std::function<void(const PopupParameters::Button&)>;
+
     explicit PopupButton(const Parts& parts);
 
     // 1, or less on a wide screen.
@@ -46,8 +48,8 @@ public:
     PopupButtonId id() const { return id_; }
     PopupParameters::ButtonSprite spriteType() const { return spriteType_; }
 
-    // Takes on a record's looks and behaviour. A click runs its action if `canClick` agrees.
-    void Apply(const PopupParameters::Button& record, std::function<bool()> canClick);
+    // Takes on a record's looks and behaviour. A click hands the record to `onClick`.
+    void Apply(const PopupParameters::Button& record, const ClickHandler& onClick);
 
     // Without a colour, the button keeps its own.
     void SetSprite(PopupParameters::ButtonSprite spriteType, std::optional<Color> color = {});

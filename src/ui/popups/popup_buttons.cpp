@@ -42,7 +42,7 @@ float PopupButtons::HeightFor(const PopupParameters& content) {
     return ButtonSmallYOffset * (content.horizontalButtons ? 2 : content.buttons.size());
 }
 
-void PopupButtons::SetButtons(const PopupParameters& content, const std::function<bool()>& canClick) {
+void PopupButtons::SetButtons(const PopupParameters& content, const PopupButton::ClickHandler& onClick) {
     const int count = static_cast<int>(content.buttons.size());
     vertical_.setActiveCount(content.horizontalButtons ? 0 : count);
     horizontal_.setActiveCount(content.horizontalButtons ? count : 0);
@@ -50,7 +50,7 @@ void PopupButtons::SetButtons(const PopupParameters& content, const std::functio
     Place();
 
     const auto& pool = content.horizontalButtons ? horizontal_ : vertical_;
-    for (const PopupParameters::Button& record : content.buttons) pool[record.index].Apply(record, canClick);
+    for (const PopupParameters::Button& record : content.buttons) pool[record.index].Apply(record, onClick);
 }
 
 void PopupButtons::Place() {

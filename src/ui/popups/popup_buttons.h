@@ -16,7 +16,7 @@ public:
     static float HeightFor(const PopupParameters& content);
 
     // Buttons that this adds stay switched off until an animation shows them.
-    void SetButtons(const PopupParameters& content, const std::function<bool()>& canClick);
+    void SetButtons(const PopupParameters& content, const PopupButton::ClickHandler& onClick);
     // Places them for the present shape of the screen.
     void Place();
 

@@ -30,6 +30,10 @@ float PopupTextLines::LineHeight() {
     return FontSizeValues::Get(FontSize::Popup) * kLineSpacing;
 }
 
+float PopupTextLines::Spacing() {
+    return LineHeight() * PopupButton::PopupButtonScale();
+}
+
 void PopupTextLines::SetMainText(std::string_view composedText) {
     const std::string resolved = LocaleStringFormat::Format(composedText);
     std::string_view rest = Trimmed(resolved);
@@ -42,10 +46,9 @@ void PopupTextLines::SetMainText(std::string_view composedText) {
 }
 
 void PopupTextLines::SetTextLinesPosition(float centerY) {
-    const float spacing = LineHeight() * PopupButton::PopupButtonScale();
     const float bottom = centerY - LineHeight() * count() / 2;
     for (int slot = 0; slot < count(); ++slot) {
-        lines_[slot].object().setLocalPosition({0, bottom + spacing * (slot + 0.5f), 0});
+        lines_[slot].object().setLocalPosition({0, bottom + Spacing() * (slot + 0.5f), 0});
     }
 }
 

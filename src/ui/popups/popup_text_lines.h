@@ -16,6 +16,10 @@ public:
     static float LineHeight();
 
     int count() const { return lines_.activeCount(); }
+    // Of all the lines together. On a wide screen it is less than `LineHeight` for each.
+    float height() const { return Spacing() * count(); }
+    // Of the first line, which leads the others in. 0 without lines.
+    float alpha() const { return count() > 0 ? lines_[count() - 1].alpha() : 0; }
 
     // Resolves the keys and splits at the line feeds. Places and alphas stay as they are.
     void SetMainText(std::string_view composedText);
@@ -29,6 +33,8 @@ public:
     Anim MakeHideMainTextAnim(float duration) const;
 
 private:
+    static float Spacing();
+
     SceneObjectsPool<Text> lines_;  // the last line first
 };
 

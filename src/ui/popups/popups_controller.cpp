@@ -9,7 +9,7 @@ namespace lumbrel {
 
 void PopupsController::Init() {
     popup_.Init();
-    // The buttons of a popup that is about to be covered would push and pop on behalf of another.
+    // The buttons of a popup that closes, or is about to be covered, would act on behalf of another.
     popup_.canClick = [this] { return !popupStack_.empty() && popupStack_.back() == popupType(); };
 }
 
@@ -65,8 +65,9 @@ void PopupsController::HidePopup(bool force) {
     }
     if (popupStack_.empty()) return;
 
+    const bool wasLast = isLastPopup();
     popupStack_.pop_back();
-    if (!popupStack_.empty()) {
+    if (!wasLast) {
         popup_.ChangeContent(PopupsBuilder::Build(popupStack_.back()), {}, {});
         return;
     }

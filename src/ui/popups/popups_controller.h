@@ -34,6 +34,7 @@ public:
     // The shown popup and those that wait under or over it.
     int requestCount() const { return static_cast<int>(popupStack_.size()); }
     bool IsRequested(PopupType type) const { return std::ranges::count(popupStack_, type) > 0; }
+    bool isLastPopup() const { return requestCount() == 1; }
 
     // `onShown` and the time-out, in seconds, go with the popup that is shown next.
     void ShowPopup(PopupType type, std::function<void()> onShown = {}, std::optional<float> timeout = {});
