@@ -5,6 +5,7 @@
 #include "core/global_config.h"
 #include "core/local_save.h"
 #include "engine/os/json.h"
+#include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "game/game_fixture.h"
 #include "services/analytics_consent.h"
@@ -106,6 +107,15 @@ TEST_F(Services, WhatIsEarnedIsAnnouncedAndShownOnTheProfileScreens) {
     EXPECT_THAT(labelTexts(), IsSupersetOf({"Levels solved", "1"}));
     player().Back();
     EXPECT_EQ(popupName(), "GooglePlayGames");
+}
+
+TEST_F(Services, WhatIsEarnedAtOnceSharesOneNotice) {
+    Start({.position = {Hard, 231, 0}});
+    player().WaitUntil("the notice shows",
+                       [] { return std::ranges::count(labelTexts(), "Solve 2 levels") > 0; });
+    EXPECT_THAT(labelTexts(), Contains(testing::StartsWith("+")));
+    player().Wait(3.5f);
+    EXPECT_EQ(Scene::Find("AchievementNotice")->Find("Title"), nullptr);
 }
 
 TEST_F(Services, ProgressMadeWhileSignedOutIsReportedAtTheNextSignIn) {

@@ -4,6 +4,7 @@
 #include "core/text/locale.h"
 #include "core/text/texts_table.h"
 #include "engine/scene/scene.h"
+#include "engine/sdk/local/local_sdks.h"
 #include "engine/ui/text.h"
 #include "game/game_fixture.h"
 #include "ui/popups/popup_type.h"
@@ -82,6 +83,12 @@ TEST_P(TextFit, OnEveryOtherScreen) {
         player().Back();
     }
     VisitAndLeave("SkinsButton");
+    // The two with the longest titles.
+    for (const char* achievement : {"ach_check_credits", "ach_complete_level_hard"}) {
+        player().Wait(3);
+        LocalSdks::shared().gameServices.onAchievementUnlocked(achievement);
+        CheckLabels(achievement);
+    }
 
     player().Tap("HintButton");
     CheckLabels("the advert");

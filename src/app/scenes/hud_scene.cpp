@@ -117,7 +117,7 @@ void DressLockViewButton(const HudButton& lock) {
 SkinsButton& DressSkinsButton(const HudButton& skins) {
     constexpr float kCrystalSize = 36;
     skins.button.OnClick(UIButtonsListener::OnSkinsShopClick);
-    Image& rays = Kit::Picture(skins.disc.AddRect("Rays").Fill(Margins::All(-36)), "Rays");
+    Image& rays = Kit::Picture(skins.disc.AddRect("Rays").Fill(Margins::All(-34)), "Sparks");
     RectTransform& flickered = skins.disc.AddRect("Flickered").Fill();
     Image& glyph = Kit::AddThemedDisc(flickered, "IconSkins");
     Image& filled = Kit::ThemedPicture(glyph.object().AddRect("Filled").Fill(), "IconSkinsFilled");

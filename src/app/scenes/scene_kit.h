@@ -24,6 +24,8 @@ inline constexpr float kSignSize = 44;
 inline constexpr float kGlyphShare = 0.7f;
 // What a button needs in landscape to be as easy to hit as in portrait.
 inline constexpr float kLandscapeScale = 1.6f;
+// The top panel, and whatever lines up with it, grows less: the board needs the height.
+inline constexpr float kTopPanelLandscapeScale = 1.25f;
 // How far a label shrinks to fit a long translation.
 inline constexpr float kMinTextScale = 0.55f;
 

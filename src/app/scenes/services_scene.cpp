@@ -25,10 +25,8 @@ constexpr int kCanvasOrder = 50;
 constexpr float kHeadingHeight = 176;
 constexpr float kCardHeight = 132;
 constexpr float kCardPadding = 24;
-constexpr float kCardRadius = 32;
 constexpr float kBadgeSize = 92;
 constexpr float kFaintAlpha = 0.14f;
-constexpr float kMutedAlpha = 0.65f;
 
 constexpr Color kBackColor = Color::Hex(0x0096EA);
 constexpr Color kEarnedColor = Color::Hex(0x4FB779);
@@ -41,18 +39,16 @@ RectTransform& Unflipped(RectTransform& rect) {
     return rect;
 }
 
-Text& CardText(RectTransform& rect, const std::string& text, TextStyle style, float alpha = 1) {
+Text& CardText(RectTransform& rect, const std::string& text, TextStyle style) {
     if (Locale::isRightAlignLanguage()) style.alignment.x = 1 - style.alignment.x;
-    Text& label = Kit::ThemedLabel(Unflipped(rect), "", style, alpha);
+    Text& label = Kit::ThemedLabel(Unflipped(rect), "", style);
     label.setText(text);
     return label;
 }
 
-void AddBadge(RectTransform& card, const ProfileEntry::Badge& badge, bool isLit) {
-    RectTransform& disc =
-        Unflipped(card.AddRect("Badge").Size(kBadgeSize).Pin(Anchor::Left, {kCardPadding, 0}));
-    Kit::Picture(disc, "Circle", badge.color.WithAlpha(isLit ? 1 : 0.2f));
-    RectTransform& icon = disc.AddRect("Icon").Size(kBadgeSize * badge.iconShare);
+void DressBadge(RectTransform& disc, const ProfileEntry::Badge& badge, bool isLit) {
+    Kit::Picture(Unflipped(disc), "Circle", badge.color.WithAlpha(isLit ? 1 : 0.2f));
+    RectTransform& icon = disc.AddRect("Icon").Size(disc.width() * badge.iconShare);
     if (isLit) {
         Kit::Picture(icon, badge.icon);
     } else {
@@ -81,7 +77,7 @@ RectTransform& DressCard(RectTransform& card, const ProfileEntry::Badge& badge, 
     RectTransform& face = card.AddRect("Face").Fill();
     MirrorForLanguage(face);
     Kit::Picture(face, "Panel", CardColor());
-    AddBadge(face, badge, isLit);
+    DressBadge(face.AddRect("Badge").Size(kBadgeSize).Pin(Anchor::Left, {kCardPadding, 0}), badge, isLit);
     return face.AddRect("Body").Fill(
         {.left = kBadgeSize + 2 * kCardPadding, .right = kCardPadding + 8, .top = 10, .bottom = 10});
 }
@@ -98,7 +94,7 @@ void DressAchievement(RectTransform& card, const ProfileEntry& entry) {
         Kit::RoundEnds(Kit::ThemedPicture(track, "Pill", kFaintAlpha));
         if (*entry.progress > 0) AddBar(track, *entry.progress, entry.badge.color);
         CardText(body.AddRect("Percent").Size(80, 40).Pin(Anchor::BottomRight, {0, 7}), entry.value,
-                 {.size = 28, .weight = FontWeight::Medium, .alignment = Anchor::Right}, kMutedAlpha);
+                 {.size = 28, .weight = FontWeight::Medium, .alignment = Anchor::Right});
         return;
     }
 
@@ -122,7 +118,7 @@ void DressResult(RectTransform& card, const ProfileEntry& entry) {
 // ---- Lists. Each returns its height.
 
 float FillCards(RectTransform& content, int columns, std::span<const ProfileEntry> entries,
-                const AchievementNotice::Dresser& dress) {
+                void (*dress)(RectTransform& card, const ProfileEntry& entry)) {
     const Vec2 step = Vec2(ListPage::kColumnWidth, kCardHeight) + ListPage::kGap;
     const int count = static_cast<int>(entries.size());
     for (int i = 0; i < count; ++i) {
@@ -187,8 +183,7 @@ ListPage& AddListPage(RectTransform& canvas, std::string name, std::string title
         heading.AddRect("Words").Fill({.left = 128, .right = 128, .top = 28, .bottom = 28});
     Kit::ThemedLabel(words.AddRect("Title").Fill({.bottom = 44}), std::move(title),
                      {.size = 56, .weight = FontWeight::Bold});
-    Text& captionLabel =
-        Kit::ThemedLabel(words.AddRect("Caption").Fill({.top = 72}), "", {.size = 32}, kMutedAlpha);
+    Text& captionLabel = Kit::ThemedLabel(words.AddRect("Caption").Fill({.top = 72}), "", {.size = 32});
 
     RectTransform& window = sheet.AddRect("List").Fill({.top = kHeadingHeight});
     RectTransform& content = window.AddRect("Content").Pin(Anchor::Top);
@@ -218,16 +213,35 @@ void AddProfilePages(RectTransform& canvas, LocalGameServices& service) {
         .ShowOn(service.onShowLeaderboards);
 }
 
+void DressNotice(RectTransform& slip, const ProfileEntry& entry, int others) {
+    constexpr float kInset = 7, kCountWidth = 72;
+    const float discSize = slip.height() - 2 * kInset;
+    Kit::RoundEnds(
+        Kit::Picture(slip.AddRect("Edge").Fill({.top = 4, .bottom = -4}), "Pill", kBlack.WithAlpha(0.14f)));
+    RectTransform& face = slip.AddRect("Face").Fill();
+    MirrorForLanguage(face);
+    Kit::RoundEnds(Kit::ThemedPicture(face, "Pill", 1, Kit::Theme::BackgroundColorA));
+    Kit::RoundEnds(Kit::Picture(face.AddRect("Sheen").Fill(), "Pill", CardColor()));
+
+    DressBadge(face.AddRect("Badge").Size(discSize).Pin(Anchor::Left, {kInset, 0}), entry.badge, true);
+    CardText(face.AddRect("Title").Fill({.left = slip.height() + kInset, .right = kCountWidth + kInset}),
+             entry.title,
+             {.size = 30, .weight = FontWeight::Medium, .alignment = Anchor::Left, .wrap = true});
+    RectTransform& end = face.AddRect("End").Size(kCountWidth, discSize).Pin(Anchor::Right, {-kInset, 0});
+    if (others > 0) {
+        CardText(end, "+" + std::to_string(others),
+                 {.size = 30, .weight = FontWeight::Bold, .forceLeftToRight = true});
+    } else {
+        Kit::AddColoredDisc(Unflipped(end.AddRect("Mark").Size(38).Pin(Anchor::Right, {-kInset, 0})),
+                            "IconYes", kEarnedColor);
+    }
+}
+
+// It fits between the HUD's upper buttons, and above the level's number and the main menu's logo.
 void AddAchievementNotice(RectTransform& canvas, LocalGameServices& service) {
-    RectTransform& notice =
-        Kit::AddSafeArea(canvas).AddRect("AchievementNotice").Size(ListPage::kColumnWidth, kCardHeight);
-    notice.Add<LandscapeScale>(Kit::kLandscapeScale);
-    notice.Add<AchievementNotice>(service, [](RectTransform& card, const ProfileEntry& entry) {
-        Kit::Picture(card.AddRect("Shadow").Fill(Margins::All(-kCardRadius)), "PanelShadow",
-                     kBlack.WithAlpha(0.25f));
-        Kit::ThemedPicture(card.AddRect("Panel").Fill(), "Panel", 1, Kit::Theme::BackgroundColorA);
-        DressAchievement(card, entry);
-    });
+    RectTransform& notice = Kit::AddSafeArea(canvas).AddRect("AchievementNotice").Size(544, 64);
+    notice.Add<LandscapeScale>(Kit::kTopPanelLandscapeScale);
+    notice.Add<AchievementNotice>(service, DressNotice);
 }
 
 void AddAdvertInterlude(RectTransform& canvas, LocalAds& ads) {

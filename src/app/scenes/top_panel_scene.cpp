@@ -13,7 +13,6 @@ namespace lumbrel {
 namespace {
 
 constexpr float kPanelHeight = 260;
-constexpr float kPanelLandscapeScale = 1.25f;
 // Leaves the corners to the buttons.
 constexpr float kTitleWidth = 500;
 
@@ -47,15 +46,16 @@ RectTransform& AddStrip(SceneObject& parent, std::string name) {
 ModeAndLevel& BuildTitle(RectTransform& panel) {
     RectTransform& title = panel.AddRect("ModeAndLevel").Pin(Anchor::Top, {0, -26}).Size(kTitleWidth, 116);
     Text& mode = Kit::ThemedLabel(title.AddRect("Mode").Pin(Anchor::Top).Size(kTitleWidth, 48), "",
-                                  {.size = 30, .weight = FontWeight::Bold}, 0.8f);
+                                  {.size = 30, .weight = FontWeight::Bold});
     RectTransform& levelRect = title.AddRect("Level").Fill({.top = 44});
     Text& level = Kit::Label(levelRect, "", {.size = 50, .weight = FontWeight::Medium});
     return title.Add<ModeAndLevel>(ModeAndLevel::Parts{mode, level, levelRect.Add<UIColorElement>()});
 }
 
 Text& BuildTutorialLabel(RectTransform& panel) {
-    return Kit::ThemedLabel(panel.AddRect("TutorialLabel").Pin(Anchor::Top, {0, -44}).Size(kTitleWidth, 80),
-                            "[Label_Tutorial]", {.size = 44, .weight = FontWeight::Bold}, 1, Kit::Case::Upper);
+    return Kit::ThemedLabel(panel.AddRect("TutorialLabel").Pin(Anchor::Top, {0, -26}).Size(kTitleWidth, 72),
+                            "[Label_Tutorial]", {.size = 44, .weight = FontWeight::Bold}, 1,
+                            Kit::Case::Upper);
 }
 
 LevelDot& BuildDot(SceneObject& parent) {
@@ -107,17 +107,19 @@ Avatar& BuildAvatar(RectTransform& line) {
 
 // It has no height, so that its top edge is the line that everything stands on.
 LevelsBarController& BuildLevelsBar(RectTransform& panel, MovesBar& movesBar) {
-    RectTransform& bar = panel.AddRect("LevelsBar").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top);
+    RectTransform& bar =
+        panel.AddRect("LevelsBar").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top);
     bar.setAnchoredPosition({0, kLevelsBarY});
     RectTransform& line = bar.AddRect("Line").Pin(Anchor::Left).Size(0);
     SubBar& subBar = BuildSubBar(line);
     RectTransform& dots = AddOnLine(line, "Dots", 0);
-    LevelsBarView& view = bar.Add<LevelsBarView>(LevelsBarView::Parts{.levelDotTemplate = BuildDot,
-                                                                      .star = BuildStar(line),
-                                                                      .subBar = subBar,
-                                                                      .avatar = BuildAvatar(line),
-                                                                      .mainContainer = dots,
-                                                                      .canvasGroup = bar.Add<CanvasGroup>(0)});
+    LevelsBarView& view =
+        bar.Add<LevelsBarView>(LevelsBarView::Parts{.levelDotTemplate = BuildDot,
+                                                    .star = BuildStar(line),
+                                                    .subBar = subBar,
+                                                    .avatar = BuildAvatar(line),
+                                                    .mainContainer = dots,
+                                                    .canvasGroup = bar.Add<CanvasGroup>(0)});
     return bar.Add<LevelsBarController>(view, movesBar);
 }
 
@@ -130,10 +132,10 @@ MoveItem& BuildMoveMark(SceneObject& parent) {
 
 // The first mark stands under the first dot of the levels bar.
 MovesBar& BuildMovesBar(RectTransform& panel) {
-    RectTransform& bar = panel.AddRect("MovesBar")
-                             .Pin(Anchor::Top, {0, kMovesBarY + kMoveMarkSize / 2})
-                             .Size(panel.width() - 2 * LevelsBarController::kMovesModeIndent + kMoveCellWidth,
-                                   kMoveMarkSize);
+    RectTransform& bar =
+        panel.AddRect("MovesBar")
+            .Pin(Anchor::Top, {0, kMovesBarY + kMoveMarkSize / 2})
+            .Size(panel.width() - 2 * LevelsBarController::kMovesModeIndent + kMoveCellWidth, kMoveMarkSize);
     GridLayout& grid = bar.Add<GridLayout>();
     grid.cellSize = {kMoveCellWidth, kMoveMarkSize};
     return bar.Add<MovesBar>(MovesBar::Parts{BuildMoveMark, bar.Add<CanvasGroup>(), grid});
@@ -144,7 +146,7 @@ MovesBar& BuildMovesBar(RectTransform& panel) {
 TopPanelScene BuildTopPanelScene(RectTransform& parent) {
     RectTransform& panel =
         parent.AddRect("TopPanel").Pin(Anchor::Top).Size(SharedConsts::ReferenceResolution.x, kPanelHeight);
-    panel.Add<LandscapeScale>(kPanelLandscapeScale);
+    panel.Add<LandscapeScale>(Kit::kTopPanelLandscapeScale);
     MovesBar& movesBar = BuildMovesBar(panel);
     return {.group = panel.Add<CanvasGroup>(),
             .modeAndLevel = BuildTitle(panel),

@@ -11,29 +11,42 @@
 #include "flow/tutorials/tutorial_texts.h"
 #include "flow/tutorials/tutorial_tower_laying_animation.h"
 #include "ui/layout/scalers.h"
+#include "ui/widgets/label_plate.h"
 
 namespace lumbrel {
 namespace {
 
 // Two lines are read at a time, while two more may still be fading out.
 constexpr int kLines = 4;
-constexpr float kLineSpacing = 52;
-constexpr float kLandscapeTextScale = 1.4f;
+constexpr Vec2 kLineSize{704, 66};
+constexpr float kFirstLineY = -112;
+constexpr float kLineSpacing = 65;  // TutorialTexts widens it to suit the font
+constexpr float kPlatePadding = 30;
+constexpr float kPlateAlpha = 0.85f;
 constexpr Vec2 kFingertip{0.36f, 0.94f};
 
+// Each line lies on a pill of its own, like a message in a conversation.
 Text& AddLine(RectTransform& block, int index) {
-    RectTransform& rect = block.AddRect("Line")
-                              .Pin(Anchor::Top, {0, -kLineSpacing * static_cast<float>(index)})
-                              .Size(block.width(), 64);
+    const auto addRow = [&](std::string name) -> RectTransform& {
+        return block.AddRect(std::move(name))
+            .Pin(Anchor::Top, {0, kFirstLineY - kLineSpacing * static_cast<float>(index)})
+            .Size(kLineSize.x, kLineSize.y);
+    };
+    RectTransform& plate = addRow("Plate");
+    RectTransform& rect = addRow("Line");
     Text& text = Kit::ThemedLabel(rect, "", {.weight = FontWeight::Medium, .forceLeftToRight = true});
     rect.Add<UILocalizedText>(text);
     rect.Add<UITextHelper>(text, FontSize::TutorialTip);
+
+    Kit::RoundEnds(Kit::ThemedPicture(plate, "Pill", kPlateAlpha, Kit::Theme::BackgroundColorA));
+    plate.Add<LabelPlate>(text, kPlatePadding);
     return text;
 }
 
+// They take the place of the levels bar, and grow with the top panel.
 TutorialTexts& AddTexts(RectTransform& safeArea) {
-    RectTransform& block = safeArea.AddRect("TutorialTexts").Pin(Anchor::Top, {0, -156}).Size(764, 130);
-    block.Add<LandscapeScale>(kLandscapeTextScale);
+    RectTransform& block = safeArea.AddRect("TutorialTexts").Pin(Anchor::Top).Size(0);
+    block.Add<LandscapeScale>(Kit::kTopPanelLandscapeScale);
     std::vector<Text*> lines;
     for (int i = 0; i < kLines; ++i) lines.push_back(&AddLine(block, i));
     return block.Add<TutorialTexts>(lines);

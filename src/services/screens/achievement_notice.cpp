@@ -1,5 +1,7 @@
 #include "services/screens/achievement_notice.h"
 
+#include <utility>
+
 #include "core/shared_data.h"
 #include "engine/ui/canvas.h"
 #include "lib/anim/anims.h"
@@ -11,11 +13,8 @@ namespace {
 
 constexpr float kSlideSeconds = 0.35f;
 constexpr float kStaySeconds = 2.2f;
-constexpr float kSlideDistance = 120;
-constexpr float kEdgeMargin = 24;
-
-// A first sign-in can bring dozens at once. The achievements screen has them all.
-constexpr std::size_t kMostWaiting = 3;
+constexpr float kSlideDistance = 80;
+constexpr float kEdgeMargin = 10;
 
 }  // namespace
 
@@ -36,15 +35,20 @@ AchievementNotice::AchievementNotice(LocalGameServices& service, Dresser dress)
 
 void AchievementNotice::Enqueue(std::string_view id) {
     for (const AchievementGoal& goal : AchievementGoal::All()) {
-        if (Name(goal.id) == id && waiting_.size() < kMostWaiting) waiting_.push_back(&goal);
+        if (Name(goal.id) != id) continue;
+        if (firstWaiting_) {
+            ++othersWaiting_;
+        } else {
+            firstWaiting_ = &goal;
+        }
     }
 }
 
 void AchievementNotice::Update() {
     EngineAnimPlayer::Update(showing_);
-    if (showing_.isPlaying() || waiting_.empty() || !SharedData::isGameLoaded) return;
-    dress_(rectTransform(), ProfileEntry::Of(*waiting_.front(), service_.profile()));
-    waiting_.pop_front();
+    if (showing_.isPlaying() || !firstWaiting_ || !SharedData::isGameLoaded) return;
+    dress_(rectTransform(), ProfileEntry::Of(*std::exchange(firstWaiting_, nullptr), service_.profile()),
+           std::exchange(othersWaiting_, 0));
     showing_.Play();
 }
 

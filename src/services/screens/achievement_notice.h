@@ -1,7 +1,7 @@
-// The game service's pop-up notice: a card that slides in from the edge when an achievement is earned.
+// The game service's pop-up notice: a slip that slides in from the edge when an achievement is earned.
+// A first sign-in can bring dozens at once, so one notice names the first and counts the others.
 #pragma once
 
-#include <deque>
 #include <functional>
 
 #include "engine/scene/rect_transform.h"
@@ -16,7 +16,7 @@ struct ProfileEntry;
 // Its object is the card. It takes no presses.
 class AchievementNotice final : public Component {
 public:
-    using Dresser = std::function<void(RectTransform& card, const ProfileEntry& entry)>;
+    using Dresser = std::function<void(RectTransform& card, const ProfileEntry& entry, int others)>;
 
     AchievementNotice(LocalGameServices& service, Dresser dress);
 
@@ -28,7 +28,8 @@ private:
     const LocalGameServices& service_;
     const Dresser dress_;
     AnimPlayer showing_;
-    std::deque<const AchievementGoal*> waiting_;
+    const AchievementGoal* firstWaiting_ = nullptr;
+    int othersWaiting_ = 0;
 };
 
 }  // namespace lumbrel
