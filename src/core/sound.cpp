@@ -60,6 +60,7 @@ Sound::Sound(std::vector<AudioClipsCollection*> collections)
     }
     collection_ = audioClipsCollections_.front();
     collection_->Sort();
+    if (GlobalConfig::DebugSoundProducersBuild) object().Add<DebugSoundsLoader>(Files::Asset("Sounds"));
     instance = this;
 }
 
@@ -68,8 +69,9 @@ Sound::~Sound() {
 }
 
 void Sound::Start() {
-    if (!GlobalConfig::DebugSoundProducersBuild) return;
-    object().Add<DebugSoundsLoader>(Files::Asset("Sounds")).LoadFromStreamingAssets([this](AudioClips clips) {
+    DebugSoundsLoader* const loader = object().Get<DebugSoundsLoader>();
+    if (!loader) return;
+    loader->LoadFromStreamingAssets([this](AudioClips clips) {
         collection_ = &object().Add<AudioClipsCollection>();
         collection_->Load(std::move(clips));
     });

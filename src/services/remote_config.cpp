@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kTimeoutMs = 1000;
 constexpr std::string_view kTypeName = "GlobalConfig";
+// Of a list or a section. Each entry is logged, and a mebibyte of them would hold up the start.
+constexpr std::size_t kMostEntries = 256;
 
 // ---- Conversions. Each stores the value, or throws with the setting as it was, and gives it as text.
 
@@ -60,6 +62,7 @@ std::string Convert(const Json& value, T& setting) {
 template <class T>
 std::string Convert(const Json& value, std::vector<T>& setting) {
     if (!value.isArray()) Log::Error("RemoteConfig: Value is not a list");
+    if (value.items().size() > kMostEntries) value.Fail("the list is too long");
     std::vector<T> elements(value.items().size());
     for (std::size_t i = 0; i < elements.size(); ++i) {
         Log::Info("RemoteConfig: [{0}] = {1}", i, Convert(value.items()[i], elements[i]));
@@ -140,6 +143,7 @@ void SetValue(std::string_view key, const Json& value) {
 void TryLoadVersion(const Json& root, std::string_view name) {
     const Json* const section = root.Find(name);
     if (!section || !section->isObject()) return;
+    if (section->members().size() > kMostEntries) section->Fail("the section is too long");
     for (const auto& [key, value] : section->members()) SetValue(key, value);
 }
 

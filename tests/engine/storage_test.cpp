@@ -105,7 +105,7 @@ TEST(Preferences, KeepsOnlyWhatWasFlushedWithItsType) {
     EXPECT_EQ(Preferences::GetFloat("position"), 1);
     EXPECT_EQ(Preferences::GetString("name"), "Zoë \"Z\"");
     EXPECT_EQ(Preferences::GetInt("name", 7), 7);
-    EXPECT_FALSE(Preferences::HasKey("broken"));
+    EXPECT_EQ(Preferences::GetFloat("broken", -1), -1);
 }
 
 TEST(Preferences, ADamagedFileIsKeptAndTheStoreStartsFresh) {
@@ -118,7 +118,7 @@ TEST(Preferences, ADamagedFileIsKeptAndTheStoreStartsFresh) {
         const LogCapture log;
         Files::Write(DataPath("preferences.json"), contents);
         Preferences::Close();
-        EXPECT_FALSE(Preferences::HasKey("count"));
+        EXPECT_EQ(Preferences::GetInt("count", -1), -1);
         Preferences::Flush();
         EXPECT_EQ(Files::ReadText(DataPath(keptAs)), contents);
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr(keptAs)));

@@ -1,5 +1,6 @@
 // The two requests that the game makes, against a real server on loopback, and the settings behind them.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/ec.h>
@@ -196,6 +197,15 @@ TEST_F(Network, AValueThatCannotBeTakenEndsTheLoadingThere) {
     }
     EXPECT_EQ(GlobalConfig::InitialSkips, 3);
     EXPECT_EQ(GlobalConfig::MainMenuModes, modes);
+}
+
+TEST_F(Network, AnEndlessListOrSectionIsRefusedInOneLine) {
+    const auto repeated = [](std::string_view entry) {
+        return fmt::format("{}", fmt::join(std::vector(5000, entry), ","));
+    };
+    LoadSigned(R"({"Shared": {"GlobalConfig.MainMenuModes": [)" + repeated("3") + "]}}");
+    LoadSigned(R"({"Shared": {)" + repeated(R"("No.Such": 0)") + "}}");
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("list is too long"), HasSubstr("section is too long")));
 }
 
 TEST_F(Network, ADocumentCannotDriveTheTerminalThroughTheLog) {

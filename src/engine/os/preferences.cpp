@@ -66,10 +66,6 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return value ? *value : std::string(fallback);
 }
 
-bool HasKey(std::string_view key) {
-    return Store().contains(key);
-}
-
 void SetInt(std::string_view key, int value) {
     Set(key, value);
 }

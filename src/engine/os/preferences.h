@@ -11,7 +11,6 @@ namespace lumbrel::Preferences {
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
-bool HasKey(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

@@ -30,6 +30,7 @@ std::vector<LevelsCollectionSO::GameModeBytes> LevelsCollectionSO::ReadFolder(
         const std::filesystem::path file = folder / name;
         gameModes.push_back(
             {mode, Files::ReadBytes(file), bonusLevels.Get(Name(mode), std::vector<int>()), file});
+        if (gameModes.back().bytes.empty()) throw FileError(file, "the file is empty");
     }
     return gameModes;
 }
