@@ -1,4 +1,4 @@
-// Sets of the editor's cells, which may be negative, and the box around some of them.
+// An order for sets of cells, and the box around some cells. They may be negative.
 #pragma once
 
 #include <climits>
@@ -7,7 +7,7 @@
 
 #include "engine/math/vector.h"
 
-namespace lumbrel {
+namespace lumbrel::inline GameLogic {
 
 struct CellOrder {
     bool operator()(Vec2i a, Vec2i b) const { return std::pair(a.x, a.y) < std::pair(b.x, b.y); }
@@ -33,4 +33,4 @@ struct CellBounds {
     }
 };
 
-}  // namespace lumbrel
+}  // namespace lumbrel::inline GameLogic

@@ -1,10 +1,9 @@
-// The skins' pictures: the strips that wrap their towers, and shop icons taken with the game's own renderer.
+// The skins' shop icons, taken with the game's own renderer.
 
 #include <fmt/core.h>
 
 #include "asset_baker/atlas.h"
 #include "asset_baker/steps.h"
-#include "engine/os/files.h"
 #include "engine/os/screen.h"
 #include "engine/os/window.h"
 #include "engine/render/camera.h"
@@ -98,13 +97,6 @@ Picture Shrink(const std::vector<Vec4>& shot, int side) {
 }
 
 }  // namespace
-
-void BakeStrips(const Folders& folders) {
-    for (const auto& file : Files::List(folders.content / "strips", ".svg")) {
-        WritePng(RenderSvgFile(file),
-                 folders.assets / "visuals/strips" / file.filename().replace_extension(".png"));
-    }
-}
 
 void BakeSkinIcons(const Folders& folders) {
     const Window window(Window::Offscreen{});
