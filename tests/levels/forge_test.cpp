@@ -62,7 +62,9 @@ TEST(Forge, MakesTheSameLevelsOnAnyNumberOfThreadsAndMeasuresTheirLuckTruly) {
             Board played = board.Clone();
             played.StandUpAll();
             const double exact = ExactLuck(played);
-            EXPECT_NEAR(MeasureLuck(board), exact, 0.12 * exact);
+            EXPECT_NEAR(MeasureLuck(board), exact, 1e-9);
+            Random random(1);
+            EXPECT_NEAR(EstimateLuck(Layout(board), 400, random), exact, 0.12 * exact);
         }
     }
 }

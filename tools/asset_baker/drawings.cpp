@@ -38,4 +38,18 @@ void BakeBoard(const Folders& folders) {
     BakePictures(folders, "board");
 }
 
+void BakeBackground(const Folders& folders) {
+    constexpr int kPixelsPerUnit = 2;
+    const std::filesystem::path from = folders.content / "background", to = folders.assets / "visuals";
+    WritePng(RenderSvgFile(from / "glow.svg"), to / "glow.png");
+    WriteAtlas(RenderDrawings(from / "particles", kPixelsPerUnit), kPixelsPerUnit, to, "particles");
+}
+
+void BakeStrips(const Folders& folders) {
+    for (const auto& file : Files::List(folders.content / "strips", ".svg")) {
+        WritePng(RenderSvgFile(file),
+                 folders.assets / "visuals/strips" / file.filename().replace_extension(".png"));
+    }
+}
+
 }  // namespace lumbrel::baker

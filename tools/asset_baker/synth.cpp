@@ -95,20 +95,8 @@ void CutTail(std::vector<float>& samples) {
     for (int i = 0; i < fade; ++i) samples.rbegin()[i] *= static_cast<float>(SoftRamp(1.0 * i / fade));
 }
 
-}  // namespace
-
-std::vector<float> Synthesize(std::span<const Note> notes, float reverb, float loudness) {
-    std::vector<float> samples(ToSamples(kLongestClip));
-    Random random(RoundToInt(notes.front().frequency));
-    for (const Note& note : notes) AddNote(note, random, samples);
-    AddReverb(reverb, samples);
-    CutTail(samples);
-
-    const float gain = std::pow(10.0f, (loudness - MeasureLoudness(samples)) / 20);
-    for (float& sample : samples) sample *= gain;
-    return samples;
-}
-
+// Of the loudest tenth of a second, in decibels from full scale, with the deep tones that the ear and a
+// phone's speaker miss counting for less.
 float MeasureLoudness(std::span<const float> samples) {
     constexpr double kDeepTones = 200;
     const std::size_t window = ToSamples(0.1);
@@ -123,6 +111,20 @@ float MeasureLoudness(std::span<const float> samples) {
         most = std::max(most, sum);
     }
     return static_cast<float>(10 * std::log10(most / window));
+}
+
+}  // namespace
+
+std::vector<float> Synthesize(std::span<const Note> notes, float reverb, float loudness) {
+    std::vector<float> samples(ToSamples(kLongestClip));
+    Random random(RoundToInt(notes.front().frequency));
+    for (const Note& note : notes) AddNote(note, random, samples);
+    AddReverb(reverb, samples);
+    CutTail(samples);
+
+    const float gain = std::pow(10.0f, (loudness - MeasureLoudness(samples)) / 20);
+    for (float& sample : samples) sample *= gain;
+    return samples;
 }
 
 }  // namespace lumbrel::baker

@@ -31,11 +31,7 @@ struct Note {
 };
 
 // Plays the notes in a room that echoes by `reverb`, 0..1. The result is mono, starts and ends in silence,
-// and has the given loudness.
+// and has the given loudness, in decibels from full scale.
 std::vector<float> Synthesize(std::span<const Note> notes, float reverb, float loudness);
-
-// Of the loudest tenth of a second, in decibels from full scale, with the deep tones that the ear and a
-// phone's speaker miss counting for less.
-float MeasureLoudness(std::span<const float> samples);
 
 }  // namespace lumbrel::baker

@@ -19,15 +19,6 @@ constexpr std::pair<GameMode, std::string_view> kFileNames[] = {
     {GameMode::Raise, "raise"},       {GameMode::Moves, "moves"},
 };
 
-bool IsSolvedInListOrder(const Board& board) {
-    Board played = board.Clone();
-    played.StandUpAll();
-    return !played.towers.empty()
-           && std::all_of(played.towers.begin(), played.towers.end(), [&](const TowerPtr& tower) {
-                  return played.TryPutTower(*tower, tower->inititalRestDirection);
-              });
-}
-
 Board ReadBoard(const std::filesystem::path& file) {
     try {
         Board board = BoardSerialization::Parse(Files::ReadBytes(file));
@@ -96,6 +87,15 @@ std::string DescribeBand(const Course& course, const std::map<int, Level>& level
 }
 
 }  // namespace
+
+bool IsSolvedInListOrder(const Board& board) {
+    Board played = board.Clone();
+    played.StandUpAll();
+    return !played.towers.empty()
+           && std::all_of(played.towers.begin(), played.towers.end(), [&](const TowerPtr& tower) {
+                  return played.TryPutTower(*tower, tower->inititalRestDirection);
+              });
+}
 
 Collection ReadHandMade(const std::filesystem::path& folder) {
     Collection collection;

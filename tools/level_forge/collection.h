@@ -12,6 +12,9 @@ namespace lumbrel::Forge {
 using Level = std::vector<Board>;
 using Collection = std::map<GameMode, std::map<int, Level>>;  // by level number
 
+// As every board must be, or the hint fails on it.
+bool IsSolvedInListOrder(const Board& board);
+
 // Reads the editor's exports, kept as <folder>/<mode>/<level>-<sub-level>.board with both numbers from 1.
 // Throws FileError, also for a board that its list order does not solve.
 Collection ReadHandMade(const std::filesystem::path& folder);

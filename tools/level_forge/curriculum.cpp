@@ -118,12 +118,16 @@ const Lesson kNormalLessons[] = {
 // clang-format on
 
 constexpr float kCoverage = 0.81f;
+constexpr float kSmallBoardCoverage = 0.7f;  // with fewer towers than kTowersOfAFullBoard
+constexpr int kTowersOfAFullBoard = 4;
 constexpr float kFullestCoverage = 0.93f;
 constexpr int kAttemptsPerIdea = 12;  // with fewer, the ideas that are hard to build would hardly be met
 constexpr int kMinTiles = 8;
 constexpr int kMaxTiles = 74;
 constexpr int kSearchRoundsPerTower = 60;
 constexpr double kLuckPerTower = 0.6;  // one tower more than is typical leaves this much of the luck
+constexpr float kMoreTowersPerSubLevel = 0.7f;
+constexpr float kCrystalShare = 0.5f;
 constexpr float kChangingOutlineShare = 0.3f;
 constexpr float kTurnedShare = 0.5f;
 constexpr int kFirstChainedRaiseLevel = 11;
@@ -162,7 +166,7 @@ BoardBrief Brief(const Course& course, int level, const Idea& idea, const Grid& 
         .grid = outline,
         .searchIterations = kSearchRoundsPerTower * towers,
         .additionalHoles = idea.holes,
-        .towersCoverage = towers < 4 ? 0.7f : kCoverage,
+        .towersCoverage = towers < kTowersOfAFullBoard ? kSmallBoardCoverage : kCoverage,
         .minInsersections = isRaise ? towers * 2 / 3 : towers / 2,
         .directionsType = idea.directions,
         .heightsType = idea.heights,
@@ -171,7 +175,7 @@ BoardBrief Brief(const Course& course, int level, const Idea& idea, const Grid& 
         .minTotalTowers = towers,
         .avarageTowerHeight = idea.averageHeight,
         .colorsType = Params::ColorsType::UniqueRandom,
-        .numCrystals = !isRaise && random.Chance(0.5f) ? random.Between(1, 3) : 0,
+        .numCrystals = !isRaise && random.Chance(kCrystalShare) ? random.Between(1, 3) : 0,
     }};
 
     if (isRaise) {
@@ -230,6 +234,7 @@ std::vector<BoardBrief> PlanLevel(const Course& course, int level, int attempt, 
                           : random.Between(beat.minSubLevels, beat.maxSubLevels);
     const auto effort = static_cast<float>(beat.effort);
 
+    // Drawn from a source that no attempt uses, so that several attempts in a row keep the idea.
     const Idea idea =
         DrawIdea(towersAt(effort), RandomFor(course.mode, level, kMaxAttempts + attempt / kAttemptsPerIdea));
     const float tiles =
@@ -243,9 +248,10 @@ std::vector<BoardBrief> PlanLevel(const Course& course, int level, int attempt, 
     std::vector<BoardBrief> briefs;
     for (int i = 0; i < count; ++i) {
         // The same tiles take only so many more towers, and hardly any more if all are of one height.
-        const float moreTowers = idea.minHeight == idea.maxHeight
-                                     ? 0
-                                     : 0.7f * (static_cast<float>(i) - static_cast<float>(count - 1) / 2);
+        const float moreTowers =
+            idea.minHeight == idea.maxHeight
+                ? 0
+                : kMoreTowersPerSubLevel * (static_cast<float>(i) - static_cast<float>(count - 1) / 2);
         const Grid grid = changesOutline && i > 0 ? Outlines::Sibling(outline, random) : outline;
         briefs.push_back(Brief(course, level, idea, grid, towersAt(effort + moreTowers),
                                beat.effort + SubLevelEffort(i, count), random));

@@ -1,5 +1,4 @@
-// What the player meets when: the curve of every mode, its rhythm, and the ideas that its levels take turns
-// at.
+// What the player meets when: every mode's curve, its rhythm, and the ideas that its levels take turns at.
 #pragma once
 
 #include <span>

@@ -1,7 +1,8 @@
 #include "level_forge/layout.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
+
+#include "puzzle/logic/cell_bounds.h"
 
 namespace lumbrel::Forge {
 
@@ -92,18 +93,16 @@ int Layout::HiddenCount() const {
 
 Board Layout::ToBoard(Random& random) const {
     std::vector<Vec2i> tiles;
-    Vec2i low(kMaxSide);
-    Vec2i high(0);
+    CellBounds box;
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (ground_[cell].paint == TowerColorId::Undefined && !IsStand(cell)) continue;
         tiles.push_back(PointOf(cell));
-        low = glm::min(low, tiles.back());
-        high = glm::max(high, tiles.back());
+        box.Include(tiles.back());
     }
 
     Board board;
-    board.grid.SetSize(high.x - low.x + 1, high.y - low.y + 1);
-    for (const Vec2i tile : tiles) board.grid[tile - low] = Grid::CellType::NormalTile;
+    board.grid.SetSize(box.size().x, box.size().y);
+    for (const Vec2i tile : tiles) board.grid[tile - box.min] = Grid::CellType::NormalTile;
 
     // Skins colour towers by their place in the list, so the order should give away no more than it must.
     for (std::vector<Piece> left = pieces_; !left.empty();) {
@@ -111,7 +110,7 @@ Board Layout::ToBoard(Random& random) const {
         if (std::any_of(left.begin(), left.end(),
                         [&](const Piece& other) { return next->Covers(other.stand); }))
             continue;
-        board.AddTower({PointOf(next->stand) - low, next->height, Direction::All[next->direction],
+        board.AddTower({PointOf(next->stand) - box.min, next->height, Direction::All[next->direction],
                         ground_[next->Cell(1)].paint});
         left.erase(next);
     }

@@ -1,11 +1,10 @@
 #include "level_forge/luck.h"
 
 #include <bitset>
+#include <unordered_map>
 
 namespace lumbrel::Forge {
 namespace {
-
-constexpr int kGamesOfAMeasure = 400;
 
 using Cells = std::bitset<kCellCount>;
 
@@ -18,6 +17,18 @@ struct Move {
     Cells covers;
     int stand;
     Packings packings = 0;  // those that have this move
+};
+
+struct Position {
+    Cells standing;
+    Cells taken;                      // by towers, standing or lying
+    Packings possible = kAnyPacking;  // those that have every move so far
+
+    void Make(const Move& move) {
+        standing.reset(move.stand);
+        taken.reset(move.stand) |= move.covers;
+        possible &= move.packings;
+    }
 };
 
 class MoveTable {
@@ -44,31 +55,49 @@ public:
 
     // The weight of one steered game: 0 if it gets stuck all the same.
     double Play(Random& random) {
-        Cells standing = stands_;
-        Cells taken = stands_;
-        Packings possible = kAnyPacking;
         double weight = 1;
-        while (standing.any()) {
-            int legal = 0;
-            promising_.clear();
-            for (const Move& move : moves_) {
-                if (!standing[move.stand] || (move.covers & taken).any()) continue;
-                ++legal;
-                if (move.packings & possible) promising_.push_back(&move);
-            }
+        for (Position position = Start(); position.standing.any();) {
+            const int legal = ListMoves(position, promising_);
             if (promising_.empty()) return 0;
 
             const int choices = static_cast<int>(promising_.size());
-            const Move& move = *promising_[random.Index(choices)];
             weight *= static_cast<double>(choices) / legal;
-            possible &= move.packings;
-            standing.reset(move.stand);
-            taken.reset(move.stand) |= move.covers;
+            position.Make(*promising_[random.Index(choices)]);
         }
         return weight;
     }
 
+    Position Start() const { return {.standing = stands_, .taken = stands_}; }
+
+    double LuckFrom(const Position& position) {
+        if (position.standing.none()) return 1;
+        double& luck = lucks_[position.standing].try_emplace(position.taken, -1).first->second;
+        if (luck >= 0) return luck;
+
+        std::vector<const Move*> promising;
+        const int legal = ListMoves(position, promising);
+        luck = 0;
+        for (const Move* move : promising) {
+            Position next = position;
+            next.Make(*move);
+            luck += LuckFrom(next) / legal;
+        }
+        return luck;
+    }
+
 private:
+    // Lists the legal moves that keep a packing possible, and gives the number of all legal ones.
+    int ListMoves(const Position& position, std::vector<const Move*>& promising) const {
+        int legal = 0;
+        promising.clear();
+        for (const Move& move : moves_) {
+            if (!position.standing[move.stand] || (move.covers & position.taken).any()) continue;
+            ++legal;
+            if (move.packings & position.possible) promising.push_back(&move);
+        }
+        return legal;
+    }
+
     // Gives the packings that go on from here, having marked their moves.
     Packings FindPackings(std::size_t tower, const Cells& covered) {
         if (tower + 1 == firstMove_.size()) return Packings{1} << (packingCount_++ % kMaxPackings);
@@ -87,6 +116,7 @@ private:
     std::vector<Move> moves_;             // tower by tower
     std::vector<std::size_t> firstMove_;  // of each tower, and the end
     std::vector<const Move*> promising_;
+    std::unordered_map<Cells, std::unordered_map<Cells, double>> lucks_;  // by standing, then taken cells
     Cells stands_;
     int packingCount_ = 0;
 };
@@ -101,8 +131,8 @@ double EstimateLuck(const Layout& layout, int games, Random& random) {
 }
 
 double MeasureLuck(const Board& board) {
-    Random random(1);
-    return EstimateLuck(Layout(board), kGamesOfAMeasure, random);
+    MoveTable table{Layout(board)};
+    return table.LuckFrom(table.Start());
 }
 
 }  // namespace lumbrel::Forge

@@ -6,11 +6,11 @@
 
 namespace lumbrel::Forge {
 
-// An unbiased estimate. A few dozen games are enough, however small the luck: each is steered clear of
-// moves that no solution has, and weighted by the chance of having avoided them unaided.
+// An unbiased estimate in a bounded time. A few dozen games are enough, however small the luck: each is
+// steered clear of moves that no solution has, and weighted by the chance of having avoided them unaided.
 double EstimateLuck(const Layout& layout, int games, Random& random);
 
-// A close estimate, always the same for the same board.
+// The exact figure. It is quick for a tight board, but a search meets loose ones too.
 double MeasureLuck(const Board& board);
 
 }  // namespace lumbrel::Forge

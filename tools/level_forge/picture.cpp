@@ -8,6 +8,7 @@
 #include "engine/os/files.h"
 #include "level_forge/drawing.h"
 #include "level_forge/layout_search.h"
+#include "puzzle/logic/cell_bounds.h"
 
 namespace lumbrel::Forge {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kRoundsPerCube = 120;
 // What each blemish costs.
 constexpr float kBareCell = 12;
 constexpr float kHiddenTower = 5;
+constexpr float kOffCentre = 2;  // for each half cell; the picture would leave a narrow screen
 constexpr float kLoneCube = 1.5f;
 constexpr float kTower = 1;
 constexpr float kStandOutside = 0.4f;  // its tile blurs the outline
@@ -31,8 +33,20 @@ int Decoys(const Layout& layout, const Piece& piece) {
     return decoys;
 }
 
+// The game centres the tiles, so stand cells that jut out on one side push the picture to the other.
+int HalfCellsOffCentre(const Layout& layout) {
+    CellBounds picture;
+    CellBounds tiles;
+    for (const Piece& piece : layout.pieces()) {
+        for (const int cube : {1, piece.height}) picture.Include(PointOf(piece.Cell(cube)));
+        for (const int cube : {0, piece.height}) tiles.Include(PointOf(piece.Cell(cube)));
+    }
+    return std::abs(picture.min.x + picture.max.x - tiles.min.x - tiles.max.x);
+}
+
 float Cost(const Layout& layout, float decoyCost, float limit) {
-    float cost = kBareCell * static_cast<float>(layout.OpenCount());
+    float cost = kBareCell * static_cast<float>(layout.OpenCount())
+                 + kOffCentre * static_cast<float>(HalfCellsOffCentre(layout));
     for (const Piece& piece : layout.pieces()) {
         cost += kTower + decoyCost * static_cast<float>(Decoys(layout, piece));
         if (piece.height == 1) cost += kLoneCube;

@@ -1,9 +1,9 @@
 #include "level_forge/shapes.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 
 #include "puzzle/logic/board_transform.h"
+#include "puzzle/logic/cell_bounds.h"
 
 namespace lumbrel::Forge {
 namespace {
@@ -36,18 +36,16 @@ bool IsWhole(const Grid& grid) {
     if (tiles.empty()) return false;
 
     Grid unreached = grid;
-    Vec2i low = tiles[0];
-    Vec2i high = tiles[0];
+    CellBounds box;
     for (std::vector<Vec2i> frontier{tiles[0]}; !frontier.empty();) {
         const Vec2i cell = frontier.back();
         frontier.pop_back();
         if (!unreached.IsTile(cell)) continue;
         unreached[cell] = Grid::CellType::Hole;
-        low = glm::min(low, cell);
-        high = glm::max(high, cell);
+        box.Include(cell);
         for (const Vec2i direction : Direction::All) frontier.push_back(cell + direction);
     }
-    return unreached.NormalTilesCount() == 0 && high - low + 1 == grid.size();
+    return unreached.NormalTilesCount() == 0 && box.size() == grid.size();
 }
 
 Grid Turned(const Grid& grid, int quarterTurns) {

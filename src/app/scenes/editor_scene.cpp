@@ -52,7 +52,7 @@ constexpr Vec2 kHalfRow{(kSideWidth - kGap) / 2, kRowHeight};
 constexpr float kSideMiddle = kSideLeft + kHalfRow.x + kGap;
 constexpr float kSizeWidth = 140;
 constexpr float kTextSize = 17;
-constexpr float kStandMarkScale = 0.36f;
+constexpr float kHeadTowerTileScale = 0.36f;  // of the mark on a stand cell
 
 // The board is seen as the game first shows it.
 constexpr float kCameraPitch = 35, kBoardTurn = -45;
@@ -252,7 +252,7 @@ LevelEditorController& AddEditor(RectTransform& page, const Stage& stage,
     auto& gridInput = surface.Add<GridInput>(grid);
     auto& tileMap = surface.AddRect("Tiles").Fill().Add<TileMap>(grid);
     RectTransform& plan = surface.AddRect("Plan").Fill();
-    auto& standMarks = surface.AddRect("StandMarks").Fill().Add<TileMap>(grid, kStandMarkScale);
+    auto& standMarks = surface.AddRect("StandMarks").Fill().Add<TileMap>(grid, kHeadTowerTileScale);
 
     RectTransform& loneCube = AddBox(page, "LoneCube", {kSideMiddle, kChoicesTop}, kHalfRow);
     RectTransform& size =

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/graphic.h"
-#include "puzzle/editor/cell_bounds.h"
+#include "puzzle/logic/cell_bounds.h"
 
 namespace lumbrel {
 

@@ -1,7 +1,7 @@
 // The edited board in 3D: its tiles and its visual set, with the camera kept on it.
 #pragma once
 
-#include "puzzle/editor/cell_bounds.h"
+#include "puzzle/logic/cell_bounds.h"
 #include "puzzle/view/board_crystals.h"
 #include "puzzle/view/board_tiles.h"
 

@@ -55,9 +55,9 @@ LevelEditorController::PlacedBoard LevelEditorController::Snapshot(VisualSetId v
     board.visualSetId = visualSetId;
     board.grid.SetSize(box.size().x, box.size().y);
     for (const Vec2i tile : normalTiles_) board.grid[tile - box.min] = Grid::CellType::NormalTile;
+    for (const auto& [cell, tower] : AllTowersCells(true))
+        board.grid[cell - box.min] = Grid::CellType::NormalTile;
     for (const TowerView* tower : towers_) {
-        for (const Vec2i cell : TowerCells(*tower, true))
-            board.grid[cell - box.min] = Grid::CellType::NormalTile;
         board.AddTower({tower->standPosition - box.min, tower->totalCubes(),
                         tower->restAnimation.currentFallingDirection, tower->cubes.towerColors->id});
     }
@@ -134,9 +134,7 @@ void LevelEditorController::RotateClockwise() {
 
 void LevelEditorController::OnLevelChanged() {
     ++uniqueStateCounter;
-    for (const TowerView* tower : towers_) {
-        for (const Vec2i cell : TowerCells(*tower, true)) normalTiles_.insert(cell);
-    }
+    for (const auto& [cell, tower] : AllTowersCells(true)) normalTiles_.insert(cell);
     for (const CrystalView* crystal : std::vector(crystals_)) {
         if (!normalTiles_.contains(crystal->logicPosition)) RemoveCrystal(crystal->logicPosition);
     }
@@ -145,16 +143,14 @@ void LevelEditorController::OnLevelChanged() {
 
 std::vector<TowerView*> LevelEditorController::shownTowers() const {
     std::vector<TowerView*> shown = towers_;
-    if (currentTower_) shown.push_back(currentTower_.get());
+    if (onDrawing()) shown.push_back(currentTower_.get());
     return shown;
 }
 
 CellBounds LevelEditorController::bounds() const {
     CellBounds box;
     for (const Vec2i tile : normalTiles_) box.Include(tile);
-    for (const TowerView* tower : towers_) {
-        for (const Vec2i cell : TowerCells(*tower, true)) box.Include(cell);
-    }
+    for (const auto& [cell, tower] : AllTowersCells(true)) box.Include(cell);
     return box;
 }
 
@@ -185,7 +181,7 @@ void LevelEditorController::Update() {
 }
 
 void LevelEditorController::OnGridPointerDown(Vec2i cell, PointerButton button) {
-    if (currentTower_) return;
+    if (onDrawing()) return;
     switch (button) {
     case PointerButton::Middle:
         if (!normalTiles_.contains(cell)) return;
@@ -200,7 +196,7 @@ void LevelEditorController::OnGridPointerDown(Vec2i cell, PointerButton button) 
         break;
     case PointerButton::Left:
         if (TowerView* const tower = TowerLyingOn(cell)) {
-            Select(tower);
+            OnTowerPointerDown(*tower);
         } else if (currentTowerColor) {
             StartTower(cell);
         }
@@ -211,13 +207,13 @@ void LevelEditorController::OnGridPointerDown(Vec2i cell, PointerButton button) 
 void LevelEditorController::OnGridPointerMove(Vec2i cell, PointerButton button) {
     if (button == PointerButton::Right) {
         PaintTile(cell);
-    } else if (currentTower_) {
+    } else if (onDrawing()) {
         StretchTower(cell);
     }
 }
 
 void LevelEditorController::OnGridPointerUp() {
-    if (!currentTower_) return;
+    if (!onDrawing()) return;
     const auto sharesStand = [this](const TowerView* tower) {
         return tower->standPosition == currentTower_->standPosition;
     };
@@ -254,7 +250,7 @@ void LevelEditorController::StretchTower(Vec2i cell) {
 }
 
 void LevelEditorController::DiscardDrawing() {
-    if (currentTower_) currentTower_->object().Destroy();
+    if (onDrawing()) currentTower_->object().Destroy();
 }
 
 TowerView& LevelEditorController::AddTowerView(const TowerColorsSO& look, Vec2i standPosition) {
@@ -267,10 +263,18 @@ TowerView& LevelEditorController::AddTowerView(const TowerColorsSO& look, Vec2i 
     return tower;
 }
 
-TowerView* LevelEditorController::TowerLyingOn(Vec2i cell) const {
+std::vector<std::pair<Vec2i, TowerView*>> LevelEditorController::AllTowersCells(
+    bool includeStandPosition) const {
+    std::vector<std::pair<Vec2i, TowerView*>> cells;
     for (TowerView* tower : towers_) {
-        const std::vector<Vec2i> covered = TowerCells(*tower, false);
-        if (std::find(covered.begin(), covered.end(), cell) != covered.end()) return tower;
+        for (const Vec2i cell : TowerCells(*tower, includeStandPosition)) cells.emplace_back(cell, tower);
+    }
+    return cells;
+}
+
+TowerView* LevelEditorController::TowerLyingOn(Vec2i cell) const {
+    for (const auto& [covered, tower] : AllTowersCells(false)) {
+        if (covered == cell) return tower;
     }
     return nullptr;
 }

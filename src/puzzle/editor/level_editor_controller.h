@@ -8,8 +8,8 @@
 #include <span>
 
 #include "engine/input/pointer.h"
-#include "puzzle/editor/cell_bounds.h"
 #include "puzzle/logic/board.h"
+#include "puzzle/logic/cell_bounds.h"
 
 namespace lumbrel {
 
@@ -95,11 +95,14 @@ private:
     void OnGridPointerDown(Vec2i cell, PointerButton button);
     void OnGridPointerMove(Vec2i cell, PointerButton button);
     void OnGridPointerUp();
+    void OnTowerPointerDown(TowerView& tower) { Select(&tower); }
 
+    bool onDrawing() const { return static_cast<bool>(currentTower_); }
     void StartTower(Vec2i cell);
     void StretchTower(Vec2i cell);
     void DiscardDrawing();
     TowerView& AddTowerView(const TowerColorsSO& look, Vec2i standPosition);
+    std::vector<std::pair<Vec2i, TowerView*>> AllTowersCells(bool includeStandPosition) const;
     TowerView* TowerLyingOn(Vec2i cell) const;
     // Null selects none.
     void Select(TowerView* tower);
