@@ -112,7 +112,8 @@ void MeasureGrowth(Driver& driver, Table& table) {
     Samples few, many;
     for (int turn = 0; turn < 2 * kTurns; ++turn) {
         const int towers = turn % 2 ? kMany : kFew;
-        GameplayStateFlow::instance->TestSubLevel({.data = BoardSerialization::Serialize(Plantation(towers))});
+        GameplayStateFlow::instance->TestSubLevel(
+            {.data = BoardSerialization::Serialize(Plantation(towers))});
         Player(driver).Wait(kCalmTime);
         if (std::ssize(Probe::Towers()) != towers) throw DriverError("The board was not taken");
         for (int frame = 0; frame < kFrames; ++frame) (turn % 2 ? many : few).Time([&] { driver.Step(); });

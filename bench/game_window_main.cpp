@@ -1,4 +1,5 @@
-// The game in a real window, with an onlooker who says when its first frame after loading has been shown. With
+// The game in a real window, with an onlooker who says when its first frame after loading has been shown.
+// With
 // --play the onlooker goes on to win a level by hints, and tells how evenly the frames came.
 
 #include "app/desktop_program.h"

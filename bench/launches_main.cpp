@@ -42,7 +42,8 @@ Launch Run(const std::string& command, Samples& startUp) {
         close(pipeEnds[1]);
         std::ungetc(std::fgetc(output), output);
     });
-    while (std::fscanf(output, "%199[^\n] ", line) == 1) {}
+    while (std::fscanf(output, "%199[^\n] ", line) == 1) {
+    }
     std::fclose(output);
 
     int status = -1;
@@ -74,6 +75,7 @@ int main() {
     table.Row("Start-up less its wait / bare window's", startUp / bareStart.median(), 5,
               fmt::format("{:.0f} / {:.0f} ms", startUp, bareStart.median()));
     table.Row("Peak memory above the bare window's, MiB", played.peakMiB - barePeak.median(), 100,
-              fmt::format("{:.0f} - {:.0f} MiB over a level; {}", played.peakMiB, barePeak.median(), played.lastLine));
+              fmt::format("{:.0f} - {:.0f} MiB over a level; {}", played.peakMiB, barePeak.median(),
+                          played.lastLine));
     return table.exitCode();
 }

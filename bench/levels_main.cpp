@@ -1,5 +1,5 @@
-// Whether memory grows with play: the peak after 200 late Hard levels, against the peak before them. The levels
-// that come first bring in each visual set's textures and shaders, which stay.
+// Whether memory grows with play: the peak after 200 late Hard levels, against the peak before them. The
+// levels that come first bring in each visual set's textures and shaders, which stay.
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -23,7 +23,8 @@ struct Memory {
 
 Memory AfterPlaying(Driver& driver, int levels) {
     Player player(driver);
-    for (const int end = SharedData::currentLevel.levelNum + levels; SharedData::currentLevel.levelNum < end;) {
+    for (const int end = SharedData::currentLevel.levelNum + levels;
+         SharedData::currentLevel.levelNum < end;) {
         driver.Draw();
         player.Solve();
         driver.Draw();
@@ -50,7 +51,8 @@ int main() {
     const Memory after = AfterPlaying(driver, kLevels);
 
     Table table;
-    table.Row(fmt::format("Peak memory after {} levels / before", kLevels), after.peak / before.peak, kMostGrowth,
+    table.Row(fmt::format("Peak memory after {} levels / before", kLevels), after.peak / before.peak,
+              kMostGrowth,
               fmt::format("{:.1f} / {:.1f} MiB; heap in use {:.1f} / {:.1f} MiB", after.peak, before.peak,
                           after.heapInUse, before.heapInUse));
     return table.exitCode();

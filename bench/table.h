@@ -17,7 +17,8 @@ public:
     // `detail` gives the figures behind a ratio, which hold only for this machine and this run.
     void Row(std::string_view name, double measured, double most, std::string_view detail) {
         const bool isMet = measured <= most;
-        fmt::print("{:<52} {:>8.3g} {:>8}  {:<6}  {}\n", name, measured, most, isMet ? "met" : "MISSED", detail);
+        fmt::print("{:<52} {:>8.3g} {:>8}  {:<6}  {}\n", name, measured, most, isMet ? "met" : "MISSED",
+                   detail);
         std::fflush(stdout);
         isAllMet_ &= isMet;
     }

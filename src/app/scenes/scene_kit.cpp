@@ -20,8 +20,8 @@ constexpr Vec2 kUpperRightRim{0.854f};
 
 RectTransform& AddCanvas(SceneObject& parent, std::string name, int order) {
     RectTransform& rect = parent.AddRect(std::move(name));
-    rect.Add<CanvasOrientation>(
-        rect.Add<Canvas>(Canvas::Settings{.order = order, .referenceSize = SharedConsts::ReferenceResolution}));
+    rect.Add<CanvasOrientation>(rect.Add<Canvas>(
+        Canvas::Settings{.order = order, .referenceSize = SharedConsts::ReferenceResolution}));
     return rect;
 }
 
@@ -52,7 +52,8 @@ Text& Label(RectTransform& rect, std::string composedText, TextStyle style, Colo
     if (style.minScale == 1) style.minScale = kMinTextScale;
     Text& label = rect.Add<Text>("", style, tint);
     rect.Add<UITextHelper>(label);
-    if (!composedText.empty()) rect.Add<UILocalizedText>(label, std::move(composedText), letters == Case::Upper);
+    if (!composedText.empty())
+        rect.Add<UILocalizedText>(label, std::move(composedText), letters == Case::Upper);
     return label;
 }
 

@@ -51,7 +51,8 @@ SceneObject* FindTarget(const Handle<SceneObject>& hit) {
 template <class Handler, class Parameter, class Argument>
 void Send(const Handle<SceneObject> target, void (Handler::*method)(Parameter), const Argument& argument) {
     for (std::size_t i = 0; target && i < target->components().size(); ++i) {
-        if (Handler* const handler = AsRunning<Handler>(*target->components()[i])) (handler->*method)(argument);
+        if (Handler* const handler = AsRunning<Handler>(*target->components()[i]))
+            (handler->*method)(argument);
     }
 }
 
@@ -63,7 +64,8 @@ void Hover(PointerEvent& event, const Handle<SceneObject>& top) {
     static std::vector<Handle<SceneObject>> before;
     before = event.hovered;
     event.hovered.clear();
-    for (SceneObject* object = top.get(); object; object = object->parent()) event.hovered.emplace_back(object);
+    for (SceneObject* object = top.get(); object; object = object->parent())
+        event.hovered.emplace_back(object);
 
     for (const auto& object : before) {
         if (!Holds(event.hovered, object)) Send(object, &HoverHandler::OnPointerExit, event);

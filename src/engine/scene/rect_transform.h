@@ -78,7 +78,8 @@ public:
     void setLocalPosition(Vec3 position) override;
     RectTransform* asRect() override { return this; }
 
-    // A rectangle has at most one of each. They enter themselves, so that a canvas need not search every frame.
+    // A rectangle has at most one of each. They enter themselves, so that a canvas need not search every
+    // frame.
     struct UIComponents {
         CanvasGroup* group = nullptr;
         Graphic* graphic = nullptr;

@@ -40,7 +40,8 @@ void RunLayouts(SceneObject& object) {
 
 UIClip Narrowed(const std::optional<UIClip>& outer, const Mask& mask) {
     UIClip clip{mask.rectTransform().worldRect(), mask.cornerRadius * ScaleOnScreen(mask.object())};
-    if (outer) clip.rect = {glm::max(clip.rect.min, outer->rect.min), glm::min(clip.rect.max, outer->rect.max)};
+    if (outer)
+        clip.rect = {glm::max(clip.rect.min, outer->rect.min), glm::min(clip.rect.max, outer->rect.max)};
     return clip;
 }
 

@@ -39,11 +39,14 @@ void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& place, float scal
 
     const Rect uv = sprite.uvRect();
     const Vec2 texel = uv.size() / sprite.rect.size();
-    const std::array lines{place.min, place.min + low * unitsPerTexel, place.max - high * unitsPerTexel, place.max};
+    const std::array lines{place.min, place.min + low * unitsPerTexel, place.max - high * unitsPerTexel,
+                           place.max};
     const std::array uvLines{uv.min, uv.min + low * texel, uv.max - high * texel, uv.max};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const auto cell = [&](const auto& of) { return Rect{{of[x].x, of[y].y}, {of[x + 1].x, of[y + 1].y}}; };
+            const auto cell = [&](const auto& of) {
+                return Rect{{of[x].x, of[y].y}, {of[x + 1].x, of[y + 1].y}};
+            };
             AddCutQuad(mesh, cell(lines), cell(uvLines), cut, color);
         }
     }

@@ -28,7 +28,8 @@ bool ScrollDrag::End(const PointerEvent& event) {
 }
 
 void ScrollDrag::MeasureVelocity(float seconds) {
-    velocity_ = Lerp(velocity_, (travel_ - measuredTravel_) / seconds, 1 - std::exp(-kVelocitySmoothing * seconds));
+    velocity_ =
+        Lerp(velocity_, (travel_ - measuredTravel_) / seconds, 1 - std::exp(-kVelocitySmoothing * seconds));
     measuredTravel_ = travel_;
 }
 

@@ -43,7 +43,8 @@ void ScrollSnap::OnDrag(const PointerEvent& event) {
 void ScrollSnap::OnEndDrag(const PointerEvent& event) {
     if (!drag_.End(event)) return;
     const float reach = -(drag_.travel().x + drag_.velocity().x * kCoastSeconds);
-    if (std::abs(reach) > kTurnDistance * rectTransform().width()) GoToPage(targetPage_ + (reach > 0 ? 1 : -1));
+    if (std::abs(reach) > kTurnDistance * rectTransform().width())
+        GoToPage(targetPage_ + (reach > 0 ? 1 : -1));
 }
 
 void ScrollSnap::OnWheel(float notches) {

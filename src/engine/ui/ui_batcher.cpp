@@ -25,7 +25,8 @@ UIBatcher::Batch& UIBatcher::BatchFor(const Texture* texture, const std::optiona
     for (std::size_t i = count_; i-- > 0;) {
         Batch& batch = batches_[i];
         if (batch.mesh.texture == texture && batch.clip == clip) return batch;
-        if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(bounds); })) break;
+        if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(bounds); }))
+            break;
     }
 
     if (count_ == batches_.size()) batches_.emplace_back();

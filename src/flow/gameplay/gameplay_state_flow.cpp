@@ -419,6 +419,8 @@ void GameplayStateFlow::ClearFinalFigure() {
 }
 
 void GameplayStateFlow::PlayTutorialsFlow() {
+    if (parts_.gameplayView.boardView().towers.empty()) return;  // a damaged board: nothing to point at
+
     if (SharedData::isTutorial()) {
         parts_.tutorialFlow.BeginSubLevel();
     } else if (!SharedData::rotateBoardTutorialCompleted && !subLevelForTest_

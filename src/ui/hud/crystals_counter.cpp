@@ -23,7 +23,8 @@ std::string GroupDigits(int number) {
 
 Anim Wave(Image& icon) {
     return Anims::LocalScale(icon, 1) + Anims::Alpha(icon, 0.7f)
-           + (Anims::LocalScale(icon, 1.6f) * Anims::Alpha(icon, 0).SetEase(Easing::Linear)).SetDuration(0.5f);
+           + (Anims::LocalScale(icon, 1.6f) * Anims::Alpha(icon, 0).SetEase(Easing::Linear))
+                 .SetDuration(0.5f);
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ CrystalsCounter::CrystalsCounter(const Parts& parts)
       iconWavePlayer_(Wave(parts.crystalIconWave)) {}
 
 void CrystalsCounter::Update() {
-    for (AnimPlayer* player : {&showingPlayer_, &hidingPlayer_, &crystalCounterIncreasedPlayer_, &iconWavePlayer_}) {
+    for (AnimPlayer* player :
+         {&showingPlayer_, &hidingPlayer_, &crystalCounterIncreasedPlayer_, &iconWavePlayer_}) {
         EngineAnimPlayer::Update(*player);
     }
     if (!parts_.crystalAnimation.isPlaying() && !showingPlayer_.isPlaying() && !hidingPlayer_.isPlaying()) {

@@ -21,13 +21,16 @@ constexpr float kShakeDamping = 7.5f;
 constexpr float kPauseBetweenShakes = 8;
 
 Anim Straighten(SceneObject& object, float scale, float duration) {
-    return (Anims::LocalRotation(object, kNoRotation) * Anims::LocalScale(object, scale)).SetDuration(duration);
+    return (Anims::LocalRotation(object, kNoRotation) * Anims::LocalScale(object, scale))
+        .SetDuration(duration);
 }
 
 }  // namespace
 
 HintButton::HintButton(const Parts& parts) : parts_(parts) {
-    animsPlayer_.Add(AdLoadedState, AdLoadedAnim()).Add(NoAdState, NoAdAnim()).Add(AttentionState, AttentionAnim());
+    animsPlayer_.Add(AdLoadedState, AdLoadedAnim())
+        .Add(NoAdState, NoAdAnim())
+        .Add(AttentionState, AttentionAnim());
     animsPlayer_.Play(NoAdState);
 }
 
@@ -44,7 +47,8 @@ void HintButton::Update() {
 
 void HintButton::UpdateAdSign() {
     const std::string_view state = animsPlayer_.currentAnimName();
-    const bool isStuck = FrameClock::time() - SharedData::subLevelStartTime > SharedConsts::HintAttentionDelay;
+    const bool isStuck =
+        FrameClock::time() - SharedData::subLevelStartTime > SharedConsts::HintAttentionDelay;
     if (!GameAds::isRewardedAdLoaded()) {
         if (state == AdLoadedState) animsPlayer_.Play(NoAdState);
     } else if (!isStuck) {
@@ -58,9 +62,10 @@ void HintButton::UpdateAdSign() {
 
 Anim HintButton::AdLoadedAnim() const {
     SceneObject& face = parts_.scaleContainer;
-    const Anim bounce =
-        Anims::LocalScale(face, 1.05f).SetDuration(kSignFadeTime) + Anims::LocalScale(face, 1).SetDuration(0.3f);
-    return Straighten(face, 0.98f, 0.025f) + Anims::Alpha(parts_.adSign, 1).SetDuration(kSignFadeTime) * bounce;
+    const Anim bounce = Anims::LocalScale(face, 1.05f).SetDuration(kSignFadeTime)
+                        + Anims::LocalScale(face, 1).SetDuration(0.3f);
+    return Straighten(face, 0.98f, 0.025f)
+           + Anims::Alpha(parts_.adSign, 1).SetDuration(kSignFadeTime) * bounce;
 }
 
 Anim HintButton::NoAdAnim() const {
@@ -72,8 +77,8 @@ Anim HintButton::AttentionAnim() {
         shakeRotation_ = angle;
         parts_.scaleContainer.setLocalRotation(AngleAxis(angle, kForward));
     };
-    const Anim shake = std::make_shared<ShakeTween>(turnTo, [this] { return shakeRotation_; }, kShakeImpulse,
-                                                    kShakeBackPower, kShakeDamping);
+    const Anim shake = std::make_shared<ShakeTween>(
+        turnTo, [this] { return shakeRotation_; }, kShakeImpulse, kShakeBackPower, kShakeDamping);
     return Anims::Alpha(parts_.adSign, 1).SetDuration(kSignFadeTime)
            * Anims::Loop(shake + Anims::Pause(kPauseBetweenShakes));
 }

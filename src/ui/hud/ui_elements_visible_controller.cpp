@@ -33,7 +33,8 @@ Anim DefaultButtonHideAnim(CanvasGroup& view) {
 }
 
 Anim LabelIn(Text& label, float duration) {
-    return Anims::SetActive(label, true) + Anims::Alpha(label, 0) + Anims::Alpha(label, 1).SetDuration(duration);
+    return Anims::SetActive(label, true) + Anims::Alpha(label, 0)
+           + Anims::Alpha(label, 1).SetDuration(duration);
 }
 
 Anim LabelOut(Text& label, float duration) {
@@ -85,7 +86,8 @@ void UIElementsVisibleController::Init() {
 
     DefineTemporaryLabel(Element::SkinsLabel, parts_.skinsLabel, HideLabelTrigger);
     DefineTemporaryLabel(Element::GameMenuLabel, parts_.gameMenuLabel, HideLabelTrigger);
-    DefineTemporaryLabel(Element::HintLabel, parts_.hintLabel, [] { return HasNoHints() || HideLabelTrigger(); });
+    DefineTemporaryLabel(Element::HintLabel, parts_.hintLabel,
+                         [] { return HasNoHints() || HideLabelTrigger(); });
 
     for (ElementState& state : buttonStates_) {
         state.hidePlayer.Play();
@@ -162,9 +164,8 @@ void UIElementsVisibleController::Update() {
     }
 }
 
-UIElementsVisibleController::ElementState& UIElementsVisibleController::Define(Element type, const Anim& show,
-                                                                               const Anim& hide,
-                                                                               std::function<bool()> hideTest) {
+UIElementsVisibleController::ElementState& UIElementsVisibleController::Define(
+    Element type, const Anim& show, const Anim& hide, std::function<bool()> hideTest) {
     ElementState& state = StateOf(type);
     state.showPlayer.Add(show);
     state.hidePlayer.Add(hide);
@@ -172,12 +173,15 @@ UIElementsVisibleController::ElementState& UIElementsVisibleController::Define(E
     return state;
 }
 
-void UIElementsVisibleController::DefineButton(Element type, CanvasGroup& view, std::function<bool()> hideTest) {
+void UIElementsVisibleController::DefineButton(Element type, CanvasGroup& view,
+                                               std::function<bool()> hideTest) {
     Define(type, DefaultButtonShowAnim(view), DefaultButtonHideAnim(view), std::move(hideTest));
 }
 
-void UIElementsVisibleController::DefineTemporaryLabel(Element type, Text& label, std::function<bool()> hideTest) {
-    Define(type, DefaultLabelShowAnim(label), DefaultLabelHideAnim(label), std::move(hideTest)).autoPlayShow = false;
+void UIElementsVisibleController::DefineTemporaryLabel(Element type, Text& label,
+                                                       std::function<bool()> hideTest) {
+    Define(type, DefaultLabelShowAnim(label), DefaultLabelHideAnim(label), std::move(hideTest)).autoPlayShow =
+        false;
 }
 
 void UIElementsVisibleController::ForceShowAgainElement(Element type, Reason reason) {

@@ -105,7 +105,8 @@ private:
     void Update() override;
 
     ElementState& StateOf(Element type) { return buttonStates_[static_cast<std::size_t>(type)]; }
-    ElementState& Define(Element type, const Anim& show, const Anim& hide, std::function<bool()> hideTest = {});
+    ElementState& Define(Element type, const Anim& show, const Anim& hide,
+                         std::function<bool()> hideTest = {});
     void DefineButton(Element type, CanvasGroup& view, std::function<bool()> hideTest = {});
     void DefineTemporaryLabel(Element type, Text& label, std::function<bool()> hideTest);
     void ForceShowAgainElement(Element type, Reason reason);

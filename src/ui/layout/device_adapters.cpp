@@ -40,7 +40,8 @@ void TabletCustomization::Awake() {
 
 void UIDragThreshold::Update() {
     const bool atGameplay = UIController::instance->state() == UIController::State::Gameplay;
-    const float threshold = atGameplay ? SharedConsts::GameplayDragThreshold : SharedConsts::MainMenuDragThreshold;
+    const float threshold =
+        atGameplay ? SharedConsts::GameplayDragThreshold : SharedConsts::MainMenuDragThreshold;
     EventSystem::dragThreshold = RoundToInt(threshold * mainCanvas_.scaleFactor());
 }
 

@@ -11,8 +11,9 @@ void AspectRationScaler::Update() {
 void AspectRationScaler::Scale() {
     const float aspect = aspectRect_.height() / aspectRect_.width();
     const float tallness = InverseLerp(settings_.minAspect, settings_.maxAspect, aspect);
-    const float scale =
-        ScreenOrientationController::isPortrait() ? Lerp(settings_.minScale, settings_.maxScale, tallness) : 1;
+    const float scale = ScreenOrientationController::isPortrait()
+                            ? Lerp(settings_.minScale, settings_.maxScale, tallness)
+                            : 1;
     scaleTarget_.setLocalScale(Vec3(scale));
     if (settings_.scaleWidth) {
         scaleTarget_.setSize({scaleTarget_.parentRect()->width() / scale, scaleTarget_.height()});

@@ -28,9 +28,12 @@ void UIChildrenAlign::LateUpdate() {
     }
     if (!row) return;
 
-    const Vec2 side = align_ == Align::Left ? Anchor::Left : align_ == Align::Right ? Anchor::Right : Anchor::Center;
+    const Vec2 side = align_ == Align::Left    ? Anchor::Left
+                      : align_ == Align::Right ? Anchor::Right
+                                               : Anchor::Center;
     const float shift = rectTransform().rect().PointAt(side).x - row->PointAt(side).x;
-    for (SceneObject* child : object().children()) child->setLocalPosition(child->localPosition() + kRight * shift);
+    for (SceneObject* child : object().children())
+        child->setLocalPosition(child->localPosition() + kRight * shift);
 }
 
 }  // namespace lumbrel

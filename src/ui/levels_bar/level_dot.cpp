@@ -8,10 +8,12 @@ namespace lumbrel {
 Anim LevelMark::EmptyToFilledAnim() {
     Image& filled = parts_.filledDot;
     Image& wave = parts_.waveDot;
-    const Anim spread = Anims::SetActive(wave, true) + Anims::LocalScale(wave, 0.5f) + Anims::Alpha(wave, 1)
-                        + Anims::LocalScale(wave, 2.5f).SetDuration(0.6f) * Anims::Alpha(wave, 0).SetDuration(0.5f);
+    const Anim spread =
+        Anims::SetActive(wave, true) + Anims::LocalScale(wave, 0.5f) + Anims::Alpha(wave, 1)
+        + Anims::LocalScale(wave, 2.5f).SetDuration(0.6f) * Anims::Alpha(wave, 0).SetDuration(0.5f);
     return Anims::SetActive(filled, true) + Anims::Alpha(filled, 0) + Anims::LocalScale(filled, 0.5f)
-           + Anims::Alpha(filled, 1).SetDuration(0.1f) * Anims::LocalScale(filled, 1).SetDuration(0.1f) * spread
+           + Anims::Alpha(filled, 1).SetDuration(0.1f) * Anims::LocalScale(filled, 1).SetDuration(0.1f)
+                 * spread
            + Anims::Call([this] { SetFilled(); });
 }
 

@@ -53,14 +53,18 @@ Anim IfShown(const View& view, const Anim& animation) {
 Anim LevelsBarController::LevelCompleteAnim(float duration) {
     return IfShown(view_, Anims::Dynamic([this, duration] {
                        view_.SetSubBarProgress(SharedData::totalSubLevelsInLevel - 1, 1, false);
-                       const Anim fill = IsBonusLevelIn(1) ? view_.MakeStarFilledAnim() : view_.MakeSecondDotFilledAnim();
-                       return fill * AvatarX(view_, view_.secondDotX()).SetDuration(duration) * SetAnimationPlayingAnim(true);
+                       const Anim fill =
+                           IsBonusLevelIn(1) ? view_.MakeStarFilledAnim() : view_.MakeSecondDotFilledAnim();
+                       return fill * AvatarX(view_, view_.secondDotX()).SetDuration(duration)
+                              * SetAnimationPlayingAnim(true);
                    }));
 }
 
 Anim LevelsBarController::NextLevelAnim(const Trigger& startBoardShowingTrigger) {
-    const Anim shift = Anims::If([] { return IsBonusLevelIn(1); }, NextBonusLevelAnim(), NextNormalLevelAnim());
-    return IfShown(view_, Anims::If(CanShiftDots, shift, ChangeWholeBarAnim(startBoardShowingTrigger, 0.5f, 0.7f)));
+    const Anim shift =
+        Anims::If([] { return IsBonusLevelIn(1); }, NextBonusLevelAnim(), NextNormalLevelAnim());
+    return IfShown(view_,
+                   Anims::If(CanShiftDots, shift, ChangeWholeBarAnim(startBoardShowingTrigger, 0.5f, 0.7f)));
 }
 
 Anim LevelsBarController::ChangeWholeBarAnim(const Trigger& startBoardShowingTrigger, float hidingDuration,
@@ -77,7 +81,8 @@ Anim LevelsBarController::NewSubLevelAnim() {
     return Anims::Dynamic([this] {
         if (isAnimationPlaying_) return Anims::Empty();
         if (SharedData::currentLevel.gameMode != GameMode::Moves) {
-            return AvatarX(view_, view_.GetSubLevelX(SharedData::currentLevel.subLevelIndex)).SetDuration(0.5f);
+            return AvatarX(view_, view_.GetSubLevelX(SharedData::currentLevel.subLevelIndex))
+                .SetDuration(0.5f);
         }
         movesBar_.updateMoves = false;
         const Anim refill = Anims::Call([this] {
@@ -92,7 +97,8 @@ Anim LevelsBarController::SetAnimationPlayingAnim(bool isPlaying) {
     return Anims::Call([this, isPlaying] { isAnimationPlaying_ = isPlaying; });
 }
 
-Anim LevelsBarController::FadeWholeBarAnim(const Trigger& trigger, float hidingDuration, float showingDuration) {
+Anim LevelsBarController::FadeWholeBarAnim(const Trigger& trigger, float hidingDuration,
+                                           float showingDuration) {
     const auto fadeTo = [this](float alpha) { return BarAlpha(view_, alpha) * movesBar_.AlphaAnim(alpha); };
     return fadeTo(0).SetDuration(hidingDuration).SetEase(Easing::CubicIn) + Anims::Until(trigger)
            + Anims::Call([this] { Reset(); }) + fadeTo(0)
@@ -100,7 +106,8 @@ Anim LevelsBarController::FadeWholeBarAnim(const Trigger& trigger, float hidingD
 }
 
 // Past a mode's last bonus level, Reset hides the bar, and it stays hidden.
-Anim LevelsBarController::SlideWholeBarAnim(const Trigger& trigger, float hidingDuration, float showingDuration) {
+Anim LevelsBarController::SlideWholeBarAnim(const Trigger& trigger, float hidingDuration,
+                                            float showingDuration) {
     const float homeX = view_.object().localPosition().x;
     const auto slideTo = [&](float offset, float alpha) {
         return Anims::LocalX(view_, homeX + offset * ReadingDirection()) * BarAlpha(view_, alpha);
@@ -159,10 +166,11 @@ Anim LevelsBarController::ShiftDotsAnim() {
 // The full sub-bar fades with dot 0, and comes back empty after dot 1.
 Anim LevelsBarController::MoveSubBarOnAnim(float duration) {
     const float half = duration / 2;
-    const Anim fadeOut = Anims::FloatTween([this] { return view_.subBarAlpha(); }, 0, [this](float alpha) {
-        view_.setSubBarAlpha(alpha);
-        view_.setFirstDotAlpha(alpha);
-    });
+    const Anim fadeOut = Anims::FloatTween([this] { return view_.subBarAlpha(); }, 0,
+                                           [this](float alpha) {
+                                               view_.setSubBarAlpha(alpha);
+                                               view_.setFirstDotAlpha(alpha);
+                                           });
     const Anim moveOn = Anims::Call([this] {
         view_.setSubBarPositionDotIndex(1);
         view_.setTotalSubLevels(nextLevelTotalSubLevels_);

@@ -30,7 +30,8 @@ void LevelsBarController::Reset() {
 
 void LevelsBarController::Update() {
     if (!isAnimationPlaying_) {
-        view_.SetSubBarProgress(SharedData::currentLevel.subLevelIndex, SharedData::subLevelRestPercent, true);
+        view_.SetSubBarProgress(SharedData::currentLevel.subLevelIndex, SharedData::subLevelRestPercent,
+                                true);
     }
     MirrorForLanguage(view_.object());
     if (SharedData::currentLevel.gameMode == GameMode::Moves) PlaceBar();
@@ -59,7 +60,8 @@ void LevelsBarController::ShowComplexView() {
 void LevelsBarController::ShowSimpleView() {
     view_.setAlpha(1);
     view_.setTotalSegments(2);
-    view_.setWidth(Lerp(SimpleWidth, TenSegmentsWidth, InverseLerp(2, 10, SharedData::totalSubLevelsInLevel)));
+    view_.setWidth(
+        Lerp(SimpleWidth, TenSegmentsWidth, InverseLerp(2, 10, SharedData::totalSubLevelsInLevel)));
     view_.setFirstDotAlpha(1);
     view_.setSecondDotX(view_.width());
     ShowSubLevels();

@@ -1,4 +1,5 @@
-// The objects of the levels bar, and the rules that lay them out. Dot 0 stands at x 0, the far end at `width`.
+// The objects of the levels bar, and the rules that lay them out. Dot 0 stands at x 0, the far end at
+// `width`.
 #pragma once
 
 #include <optional>

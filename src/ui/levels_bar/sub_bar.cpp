@@ -52,11 +52,13 @@ void SubBar::UpdateSegmentsPositions() {
 void SubBar::SetProgress(int currentSegment, float segmentProgress, bool tween) {
     const bool isSameSegment = std::exchange(currentSegment_, currentSegment) == currentSegment;
     targetSegmentProgress_ = segmentProgress;
-    currentSegmentProgress_ = tween && isSameSegment
-                                  ? Lerp(currentSegmentProgress_, segmentProgress, FrameClock::deltaTime() * kFillRate)
-                                  : segmentProgress;
+    currentSegmentProgress_ = tween && isSameSegment ? Lerp(currentSegmentProgress_, segmentProgress,
+                                                            FrameClock::deltaTime() * kFillRate)
+                                                     : segmentProgress;
     for (int i = 0; i < totalSegments(); ++i) {
-        (*segments_)[i].setProgress(i < currentSegment ? 1 : i == currentSegment ? currentSegmentProgress_ : 0);
+        (*segments_)[i].setProgress(i < currentSegment    ? 1
+                                    : i == currentSegment ? currentSegmentProgress_
+                                                          : 0);
     }
 }
 

@@ -9,7 +9,8 @@ bool AttentionController::IsHighlighted(ElementId id, GameMode gameMode) {
     switch (id) {
     case ElementId::GameplayMenuButton:
     case ElementId::MainMenuButton:
-        return !SharedData::mainMenuFound && SharedData::progress.totalLevelsComplete() > kLevelsWithoutMainMenu;
+        return !SharedData::mainMenuFound
+               && SharedData::progress.totalLevelsComplete() > kLevelsWithoutMainMenu;
     case ElementId::MainMenuModeButton:
         return !SharedData::progress.IsModeReached(gameMode);
     case ElementId::None:

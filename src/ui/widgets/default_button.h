@@ -1,5 +1,5 @@
-// The behaviour of every button. Only one can be pushed at a time, and a press may slide from one onto another.
-// Its object, or one under it, needs a raycast target.
+// The behaviour of every button. Only one can be pushed at a time, and a press may slide from one onto
+// another. Its object, or one under it, needs a raycast target.
 #pragma once
 
 #include <span>
