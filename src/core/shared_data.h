@@ -51,6 +51,7 @@ struct SharedData {
     static int crystalsTotal() { return crystalsIncome - crystalsExpense; }
     static int totalSkips() { return skipsIncome - skipsExpense; }
     static bool isTutorial() { return GameModeExt::IsTutorial(currentLevel.gameMode); }
+    static bool isRaise() { return GameModeExt::IsRaise(currentLevel.gameMode); }
     static bool isBonusLevel() { return nextBonusLevel == currentLevel; }
 };
 

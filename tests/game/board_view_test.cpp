@@ -68,7 +68,7 @@ protected:
         for (const Vec2i hole : holes) board.grid[hole] = Grid::CellType::Hole;
         for (const TowerPlan& plan : towers)
             board.AddTower({plan.stand, plan.height, plan.direction, TowerColorId::Red0});
-        if (!GameModeExt::IsRaise(SharedData::currentLevel.gameMode)) board.StandUpAll();
+        if (!SharedData::isRaise()) board.StandUpAll();
         Show();
         Wait(2);
     }

@@ -105,9 +105,8 @@ void Player::Solve() {
     Settle();
     if (Probe::Towers().empty()) throw DriverError("There is no board to solve");
     const Board& board = *BoardView::instance->board();
-    const auto solution = GameModeExt::IsRaise(SharedData::currentLevel.gameMode)
-                              ? Solver::GetRaiseUpSolution(board)
-                              : Solver::GetSolution(board);
+    const auto solution =
+        SharedData::isRaise() ? Solver::GetRaiseUpSolution(board) : Solver::GetSolution(board);
     if (!solution) throw DriverError("The board has no solution");
 
     for (const Solver::Solution::Step& step : solution->steps) {

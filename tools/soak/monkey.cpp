@@ -137,9 +137,8 @@ void Monkey::PullTower(int tower, Vec2i direction) {
 void Monkey::MakeSolversMove() {
     if (!IsAtBoard() || Probe::Towers().empty()) return;
     const Board& board = *BoardView::instance->board();
-    const auto solution = GameModeExt::IsRaise(SharedData::currentLevel.gameMode)
-                              ? Solver::GetRaiseUpSolution(board)
-                              : Solver::GetSolution(board);
+    const auto solution =
+        SharedData::isRaise() ? Solver::GetRaiseUpSolution(board) : Solver::GetSolution(board);
     if (!solution) return;
     // It does not wait for the last move to end.
     for (const Solver::Solution::Step& step : solution->steps) {

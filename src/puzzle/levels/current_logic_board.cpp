@@ -34,7 +34,7 @@ void CurrentLogicBoard::LoadBoard(ModeProgress levelInfo) {
 
 void CurrentLogicBoard::LoadBoard(std::span<const std::uint8_t> bytes) {
     BoardSerialization::Deserialize(bytes, board_);
-    if (!GameModeExt::IsRaise(SharedData::currentLevel.gameMode)) board_.StandUpAll();
+    if (!SharedData::isRaise()) board_.StandUpAll();
 }
 
 // One on every cell that the solved board covers, except where a tower stands.

@@ -28,7 +28,7 @@ void BoardHistory::SaveAction(TowerView& tower) {
 }
 
 bool BoardHistory::UndoLastAction() {
-    const bool isRaise = GameModeExt::IsRaise(SharedData::currentLevel.gameMode);
+    const bool isRaise = SharedData::isRaise();
     while (!isEmpty() && !(actions_.back() && IsStillInPlace(*actions_.back(), isRaise))) actions_.pop_back();
     if (isEmpty()) return true;
 

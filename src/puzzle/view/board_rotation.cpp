@@ -18,10 +18,6 @@ constexpr float kLockedPull = 19;
 // The pull below the default view that takes the board all the way to its lowest tilt.
 constexpr float kFullDownwardPull = -90;
 
-bool IsRaiseMode() {
-    return GameModeExt::IsRaise(SharedData::currentLevel.gameMode);
-}
-
 float ChosenViewAngle() {
     switch (SharedData::cameraViewType) {
     case CameraViewType::TopView:
@@ -36,7 +32,7 @@ float ChosenViewAngle() {
 }  // namespace
 
 float BoardRotation::DefaultXAxisAngle() {
-    return IsRaiseMode() ? MiddleViewXAxisAngle : 0;
+    return SharedData::isRaise() ? MiddleViewXAxisAngle : 0;
 }
 
 BoardRotation::BoardRotation(BoardRotationInput& finger, SceneObject& mainRotationContainer)
@@ -104,7 +100,7 @@ void BoardRotation::FollowTiltDrag(float dt) {
     if (goal >= TopViewXAxisAngle - SnapXAxisDelta) {
         SharedData::cameraViewType = CameraViewType::TopView;
         goal = TopViewXAxisAngle;
-    } else if (!IsRaiseMode() && std::abs(MiddleViewXAxisAngle - goal) <= SnapXAxisDelta) {
+    } else if (!SharedData::isRaise() && std::abs(MiddleViewXAxisAngle - goal) <= SnapXAxisDelta) {
         SharedData::cameraViewType = CameraViewType::MiddleView;
         goal = MiddleViewXAxisAngle;
     } else {

@@ -53,16 +53,12 @@ void Play(const Impact& impact, float speed, bool isGoalMove) {
         HapticController::ImpactFeedback(HapticFeedback::Style::Light, kHapticDelay);
 }
 
-bool IsRaiseMode() {
-    return GameModeExt::IsRaise(SharedData::currentLevel.gameMode);
-}
-
 bool IsMovesMode() {
     return SharedData::currentLevel.gameMode == GameMode::Moves;
 }
 
 TowerState GoalState() {
-    return IsRaiseMode() ? TowerState::Stand : TowerState::Rest;
+    return SharedData::isRaise() ? TowerState::Stand : TowerState::Rest;
 }
 
 void Notify(const std::function<void()>& callback) {
@@ -208,7 +204,7 @@ void BoardView::setIsVisibile(bool isVisible) {
 void BoardView::Update() {
     if (!board_) return;
     if (!towers.empty())
-        SharedData::subLevelRestPercent = IsRaiseMode() ? 1 - restFraction() : restFraction();
+        SharedData::subLevelRestPercent = SharedData::isRaise() ? 1 - restFraction() : restFraction();
 
     EngineAnimPlayer::Update(borderAnim_);
     EngineAnimPlayer::Update(shakeAnim_);
@@ -246,7 +242,7 @@ void BoardView::EnableTowersInput() {
 }
 
 bool BoardView::IsWon() const {
-    return board_ && (IsRaiseMode() ? board_->IsAllTowersStand() : board_->IsAllTowersRest());
+    return board_ && (SharedData::isRaise() ? board_->IsAllTowersStand() : board_->IsAllTowersRest());
 }
 
 bool BoardView::IsLost() const {
@@ -297,7 +293,7 @@ void BoardView::Solve() {
 
 std::optional<Solver::Solution> BoardView::FindSolution() const {
     if (towers.empty()) return std::nullopt;
-    return IsRaiseMode() ? Solver::GetRaiseUpSolution(*board_) : Solver::GetSolution(*board_);
+    return SharedData::isRaise() ? Solver::GetRaiseUpSolution(*board_) : Solver::GetSolution(*board_);
 }
 
 void BoardView::StartStep(const Solver::Solution::Step& step, float speed) {
@@ -369,12 +365,12 @@ void BoardView::Jolt() {
 }
 
 void BoardView::OnTilesCollide(TowerView&, float speed) {
-    Play(kLanding, speed, !IsRaiseMode());
+    Play(kLanding, speed, !SharedData::isRaise());
     onTowerMoved();
 }
 
 void BoardView::OnTowerStand(TowerView&, float speed) {
-    Play(kStanding, -speed, IsRaiseMode());
+    Play(kStanding, -speed, SharedData::isRaise());
     onTowerMoved();
 }
 

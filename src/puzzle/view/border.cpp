@@ -13,7 +13,7 @@ using VectorExtensions::Rotate90CW;
 constexpr int kUsualLoops = 10;
 constexpr int kMaxLoopSteps = 1001;
 // In cells.
-constexpr float kPointOffset = 0.1f;
+constexpr float pointOffset = 0.1f;
 constexpr float kLineWidth = 0.08f;
 
 }  // namespace
@@ -79,7 +79,7 @@ void Border::TraceLoop(const Grid& grid, const CWEdge& start, std::vector<Vec3>&
             std::ranges::find_if(turns, [&](const auto& t) { return t.first.IsOutline(grid); });
         if (turn == std::end(turns)) break;
 
-        points.push_back(ViewUtils::LogicToWorldPoint(edge.b + kPointOffset * turn->second));
+        points.push_back(ViewUtils::LogicToWorldPoint(edge.b + pointOffset * turn->second));
         edge = turn->first;
         if (edge == start) return;
     }

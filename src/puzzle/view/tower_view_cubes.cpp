@@ -7,7 +7,7 @@
 namespace lumbrel {
 namespace {
 
-constexpr int kCubesCapacity = 3;
+constexpr int cubesCapacity = 3;
 
 // Shorter towers show only the foot of their look's gradients.
 constexpr int kLeastGradientFloors = 4;
@@ -26,7 +26,7 @@ TowerViewCubes::TowerViewCubes() : cubesMaterial_(std::make_shared<Material>(kCu
 }
 
 void TowerViewCubes::Init() {
-    if (!cubes_) cubes_.emplace(kCubesCapacity, BuildCube, object());
+    if (!cubes_) cubes_.emplace(cubesCapacity, BuildCube, object());
 }
 
 void TowerViewCubes::SetTotalCubes(int floors) {
