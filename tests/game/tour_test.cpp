@@ -3,8 +3,12 @@
 
 #include "core/local_save.h"
 #include "engine/os/files.h"
+#include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "game/game_fixture.h"
+#include "puzzle/visuals/sprite_atlases.h"
+#include "puzzle/visuals/ui_atlas_image.h"
+#include "ui/popups/popup_sprites.h"
 #include "ui/popups/popup_type.h"
 
 namespace lumbrel {
@@ -118,6 +122,19 @@ TEST_F(Tour, ReachesEveryPopupModeAndPage) {
             EXPECT_THAT(popups, Contains(Name(type)));
         }
     }
+}
+
+// A name is looked up only when its picture first shows, and some show on no tour.
+TEST_F(GameTest, EverySpriteThatCanBeAskedForExists) {
+    Play();
+    std::set<std::string> names;
+    for (const SceneObject* root : Scene::roots())
+        root->ForEachInTree<UIAtlasImage>(
+            [&](const UIAtlasImage& image) { names.insert(image.spriteName()); });
+    for (const auto sprite : EnumHelper<PopupParameters::ButtonSprite>::Values()) {
+        if (const auto name = PopupSprites::Get(sprite)) names.insert(*name);
+    }
+    for (const std::string& name : names) EXPECT_NO_THROW(SpriteAtlases::GetSprite(name)) << name;
 }
 
 }  // namespace

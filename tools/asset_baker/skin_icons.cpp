@@ -11,6 +11,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "puzzle/view/tower_view_cubes.h"
+#include "puzzle/view/towers_light.h"
 #include "puzzle/visuals/visual_assets.h"
 
 namespace lumbrel::baker {
@@ -32,7 +33,7 @@ Camera& BuildStudio(SceneObject& root) {
     view.setLocalRotation(Euler({0, 45, 0}));
 
     SceneObject& light = view.AddChild("Light");
-    light.setLocalRotation(Euler({60, 52, 0}));
+    light.setLocalRotation(Euler(TowersLight::kUsualAngles));
     light.Add<DirectionalLight>();
 
     SceneObject& eye = view.AddChild("Camera");

@@ -30,8 +30,6 @@ namespace {
 constexpr float kCameraPitch = 35;
 constexpr float kCameraDistance = 30;
 constexpr CameraFitter::Settings kViewSize{.minSceneWidth = 7.4f, .landscapeCameraSize = 4.6f};
-// Tops bright, left faces lit, right faces in the shade.
-constexpr Vec3 kLightAngles{60, 52, 0};
 // Cells under the board.
 constexpr float kFigureDepth = 5;
 
@@ -136,7 +134,7 @@ BoardScene BuildBoardScene(SceneObject& root, const TowerColorsCollectionSO& tow
         .towerTemplate = BoardTemplates::Tower});
 
     SceneObject& light = root.AddChild("Light");
-    light.setLocalRotation(Euler(kLightAngles));
+    light.setLocalRotation(Euler(TowersLight::kUsualAngles));
     light.Add<DirectionalLight>();
 
     return {.mainCamera = camera,

@@ -17,6 +17,7 @@
 #include "puzzle/editor/level_editor_controller.h"
 #include "puzzle/editor/tile_map.h"
 #include "puzzle/view/tower_view.h"
+#include "puzzle/view/towers_light.h"
 #include "puzzle/visuals/sprite_atlases.h"
 #include "puzzle/visuals/visual_assets.h"
 
@@ -56,7 +57,6 @@ constexpr float kHeadTowerTileScale = 0.36f;  // of the mark on a stand cell
 
 // The board is seen as the game first shows it.
 constexpr float kCameraPitch = 35, kBoardTurn = -45;
-constexpr Vec3 kLightAngles{60, 52, 0};
 
 // The numbers of one family of colours lie within a block of this many.
 constexpr int kColorBlock = 20;
@@ -236,7 +236,7 @@ Stage AddStage(SceneObject& root) {
     camera.clearColor = kPageColor;
 
     SceneObject& light = root.AddChild("Light");
-    light.setLocalRotation(Euler(kLightAngles));
+    light.setLocalRotation(Euler(TowersLight::kUsualAngles));
     light.Add<DirectionalLight>();
 
     SceneObject& board = root.AddChild("Board");

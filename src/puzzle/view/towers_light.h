@@ -12,6 +12,10 @@ struct VisualSetSO;
 
 class TowersLight final : public Component {
 public:
+    // Euler angles, for the scenes to start the light at: tops bright, left faces lit, right faces in the
+    // shade.
+    static constexpr Vec3 kUsualAngles{60, 52, 0};
+
     // The light's rotation at this moment is the one for sets that name none.
     TowersLight(SceneObject& lightTransform, const BoardRotation& board);
 
