@@ -17,8 +17,9 @@ namespace {
 
 enum Temper { Solving, Fumbling, Browsing, Anything, kTempers };
 
-constexpr float kFrameRates[] = {30, 30, 60, 60, 144};
+constexpr float kFrameRates[] = {10, 30, 30, 60, 60, 144};
 constexpr float kActionsPerSecond[] = {2, 4, 8, 20};
+constexpr float kLongestFit = 2;  // seconds
 constexpr Vec2i kUsualWindows[] = {{828, 1472}, {1080, 2340}, {1536, 2048},
                                    {1472, 828}, {450, 800},   {700, 700}};
 constexpr Vec2i kOddWindows[] = {{1, 1}, {1, 900}, {900, 1}, {2, 3}, {40, 30}, {2400, 120}, {120, 2400}};
@@ -31,6 +32,10 @@ const auto& AnyOf(const List& list, Random& random) {
 template <class... Args>
 void Tell(fmt::format_string<Args...> format, Args&&... args) {
     Log::Info("---- {}: {}", FrameClock::frameCount(), fmt::format(format, std::forward<Args>(args)...));
+}
+
+bool Stands(const TowerView* tower) {
+    return tower->logicTower()->state == TowerState::Stand;
 }
 
 bool IsAtBoard() {
@@ -51,6 +56,7 @@ const Monkey::Action Monkey::kActions[] = {
     {&Monkey::FlickTower,         {  2, 80,  2, 10}},
     {&Monkey::TapButton,          {  5,  8, 60, 14}},
     {&Monkey::TapButtonsTogether, {  2,  2, 16,  6}},
+    {&Monkey::HaveAFit,           {  1,  1,  5,  2}},
     {&Monkey::TapHint,            {  6,  3,  2,  4}},
     {&Monkey::TapAnywhere,        {  1,  2,  6,  6}},
     {&Monkey::SwipeAnywhere,      {  1,  2,  4,  6}},
@@ -70,8 +76,13 @@ void Monkey::PlayASpell() {
     Tell("temper {} at {} actions and {} frames a second", temper, pace, frameRate_);
 
     for (int left = RoundToInt(random_.Range(1, 8) * frameRate_); left > 0 && !driver_.hasQuit(); --left) {
-        // One who wants to solve does not stay away from the board for long.
-        if (random_.Chance(pace / frameRate_)) Act(temper <= Fumbling && !IsAtBoard() ? Browsing : temper);
+        fitTime_ -= 1 / frameRate_;
+        if (fitTime_ > 0) {
+            Pounce();
+        } else if (random_.Chance(pace / frameRate_)) {
+            // One who wants to play does not stay away from the board for long.
+            Act(temper <= Fumbling && !IsAtBoard() ? Browsing : temper);
+        }
         Step();
     }
     while (fingers_[0] || fingers_[1]) Step();
@@ -124,7 +135,7 @@ Vec2 Monkey::AnyPoint() {
 // ---- Towers
 
 void Monkey::PullTower(int tower, Vec2i direction) {
-    const bool stands = Probe::Towers()[tower]->logicTower()->state == TowerState::Stand;
+    const bool stands = Stands(Probe::Towers()[tower]);
     std::optional<Stroke> stroke = stands ? Stroke::ToLay(tower, direction) : Stroke::ToRaise(tower);
     if (!stroke) return TurnBoard();
 
@@ -132,6 +143,12 @@ void Monkey::PullTower(int tower, Vec2i direction) {
     if (random_.Chance(0.15f)) stroke->to = Lerp(stroke->from, stroke->to, random_.Value());
     const float moveTime = random_.Range(0, 0.15f);
     Touch(*stroke, moveTime, random_.Chance(0.1f) ? random_.Range(0, 1.5f) : 0);
+
+    // Most can go wrong around the move that decides a board.
+    const int toGo = static_cast<int>(std::ranges::count(Probe::Towers(), stands, Stands));
+    const bool isLastInBudget =
+        SharedData::currentLevel.gameMode == GameMode::Moves && SharedData::movesLeft <= 1;
+    if ((toGo == 1 || isLastInBudget) && random_.Chance(0.5f)) HaveAFit();
 }
 
 void Monkey::MakeSolversMove() {
@@ -179,11 +196,34 @@ void Monkey::TapButtonsTogether() {
     Touch({second.at, second.at}, 0, 0, random_.Range(0, 0.12f));
 }
 
+void Monkey::HaveAFit() {
+    Tell("a fit");
+    fitTime_ = random_.Range(0, kLongestFit);
+    seenButtons_.clear();
+    patience_ = random_.Range(0, 0.4f);
+}
+
+// Presses a button, or the back key, in the first frame in which a new button is within reach.
+void Monkey::Pounce() {
+    if ((patience_ -= 1 / frameRate_) > 0) return;
+    std::vector<Probe::Button> fresh = Probe::Buttons();
+    const std::vector<Probe::Button> seen = std::exchange(seenButtons_, fresh);
+    std::erase_if(fresh,
+                  [&](const auto& one) { return std::ranges::count(seen, one.name, &Probe::Button::name); });
+    if (fresh.empty()) return;
+    if (random_.Chance(0.4f)) return PressBack();
+
+    const auto [name, at] = AnyOf(fresh, random_);
+    Tell("pounce on {}", name);
+    Touch({at, at}, 0, 0);
+}
+
 void Monkey::TapHint() {
     for (const auto& [name, at] : Probe::Buttons()) {
         if (name != "HintButton") continue;
         Tell("tap {}", name);
         Touch({at, at}, 0, 0.03f);
+        if (random_.Chance(0.5f)) HaveAFit();
     }
 }
 

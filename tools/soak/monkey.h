@@ -4,6 +4,7 @@
 #include <array>
 
 #include "driver/driver.h"
+#include "driver/probe.h"
 #include "driver/stroke.h"
 #include "engine/math/random.h"
 
@@ -41,6 +42,8 @@ private:
     void FlickTower();
     void TapButton();
     void TapButtonsTogether();
+    void HaveAFit();
+    void Pounce();
     void TapHint();
     void TapAnywhere();
     void SwipeAnywhere();
@@ -55,6 +58,12 @@ private:
     Random& random_;
     float frameRate_ = Driver::kFrameRate;
     std::array<std::optional<Gesture>, 2> fingers_;
+
+    // A fit of pouncing on buttons: the seconds until it ends, and until it begins.
+    float fitTime_ = 0;
+    float patience_ = 0;
+    std::vector<Probe::Button> seenButtons_;
+
     // A context takes seconds to set up, so most monkeys never draw.
     const bool draws_ = random_.Chance(0.15f);
 };

@@ -18,13 +18,14 @@
 namespace lumbrel {
 namespace {
 
-constexpr int kShortestRun = 1500, kLongestRun = 8000;  // frames
+constexpr int kShortestRun = 1000, kLongestRun = 6000;  // frames
 constexpr float kEasingTime = 0.6f;                     // of the fades that do not count as under way
 constexpr const char* kLocales[] = {"en_US", "en_US", "de_DE", "ar_EG", "ja_JP"};
 
 // What a seed's runs of the game hand on to each other.
 struct History {
     Random random{0};
+    GameMode mode = GameMode::None;  // of its saved games
     Referee::Record record;
     DateTime now = Driver::Options().now;
     int runs = 0;
@@ -42,8 +43,7 @@ int AnyLevel(GameMode mode, Random& random) {
     return choices[random.Index(std::size(choices))];
 }
 
-SavedGame AnySavedGame(Random& random) {
-    const GameMode mode = GlobalConfig::MainMenuModes[random.Index(GlobalConfig::MainMenuModes.size())];
+SavedGame AnySavedGame(GameMode mode, Random& random) {
     // The next picture level brings the prompt to rate the game.
     ServiceSettings::levelsCompleteAfterLastPopup = GlobalConfig::LevelsBetweenAppReviewPopup;
     return {.position = {mode, AnyLevel(mode, random), 0},
@@ -57,12 +57,15 @@ Driver::Options AnyStart(History& history) {
     Random& random = history.random;
     Driver::Options options{
         .seed = random.Next(), .locale = kLocales[random.Index(std::size(kLocales))], .now = history.now};
-    if (history.runs == 0 || random.Chance(0.3f)) {
+    if (history.runs == 0 || random.Chance(0.5f)) {
         std::filesystem::remove(Files::dataFolder() / "preferences.json");
         history.record = {};
-        if (random.Chance(0.75f)) options.savedGame = AnySavedGame(random);
+        if (random.Chance(0.75f)) options.savedGame = AnySavedGame(history.mode, random);
     }
 
+    // The driver opens no address, but only notes it.
+    options.servicesFile = Files::dataFolder() / "services.json";
+    Files::Write(options.servicesFile, R"({"rateUsUrl": "https://localhost/lumbrel"})");
     const auto anyOutcome = [&] { return random.Chance(0.8f) ? Outcome::Succeed : Outcome(random.Index(4)); };
     LocalSdks& services = LocalSdks::shared();
     services.gameServices.outcomes.signIn = anyOutcome();
@@ -100,10 +103,18 @@ void ProveALevelCanBeWon(Driver& driver) {
     SettleAndCheck(driver, player);
 }
 
+// Left to itself, the monkey would seldom come to the saved position.
+void EnterLastMode(Driver& driver) {
+    Player(driver).Settle();
+    const std::string banner = fmt::format("Banner.{}", Name(SharedData::currentLevel.gameMode));
+    if (std::ranges::count(Probe::Buttons(), banner, &Probe::Button::name) > 0) Player(driver).Tap(banner);
+}
+
 void Play(Driver& driver, History& history, int frames) {
     const Referee referee(driver, history.record);
     Monkey monkey(driver, history.random);
     Connection solved;
+    if (history.random.Chance(0.7f)) EnterLastMode(driver);
     while (FrameClock::frameCount() < frames && !driver.hasQuit()) {
         monkey.PlayASpell();
         if (driver.hasQuit() || !SharedData::isGameLoaded) continue;
@@ -132,6 +143,7 @@ std::string Run(std::uint64_t seed, int frames, bool tellsAll) {
     if (tellsAll) Log::setPrintLevel(Log::Level::Info);
     History& history = MakeShared<History>();
     history.random = Random(seed);
+    history.mode = GlobalConfig::MainMenuModes[seed % GlobalConfig::MainMenuModes.size()];
     for (; history.frames < frames; ++history.runs) {
         const int length =
             std::min(history.random.Between(kShortestRun, kLongestRun), frames - history.frames);

@@ -9,7 +9,9 @@
 #include "engine/os/frame_clock.h"
 #include "engine/os/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "flow/gameplay/gameplay_state_flow.h"
+#include "flow/gameplay/gameplay_view_controller.h"
 #include "puzzle/view/board_position.h"
 #include "puzzle/view/board_rotation.h"
 #include "puzzle/view/board_scale.h"
@@ -17,17 +19,20 @@
 #include "puzzle/view/board_view.h"
 #include "puzzle/view/final_figure_controller.h"
 #include "puzzle/view/tower_view.h"
+#include "puzzle/visuals/visual_assets.h"
 #include "services/game_ads.h"
 #include "services/screens/overlay.h"
 #include "soak/trial.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/ui_controller.h"
+#include "ui/widgets/ui_color.h"
 
 namespace lumbrel {
 namespace {
 
 // The one error that is no fault of the game's.
 constexpr std::string_view kNoAdvertError = "MoPub Rewarded: Load failed";
+constexpr float kFaded = 0.1f;
 constexpr int kFramesBetweenPoseChecks = 16;
 // Pixels. In a smaller window buttons may overlap or miss the grid of pixels.
 constexpr int kSmallestUsableSide = 300;
@@ -118,6 +123,14 @@ void CheckBoardIsPlayable() {
 
     const int layers = FindAll<FinalFigureController>().front()->numLayers;
     Expect(layers == SharedData::currentLevel.subLevelIndex, "the figure has {} layers", layers);
+    Expect(layers > 0 || FindAll<TowerView>().size() == board.towers.size(),
+           "towers of another board remain");
+}
+
+void CheckTheme(bool isAtMenu) {
+    const VisualSetSO* const due = isAtMenu ? &FindAll<VisualAssets>().front()->mainMenuVisualSet
+                                            : FindAll<GameplayViewController>().front()->currentVisualSet();
+    Expect(FindAll<UIColor>().front()->visualSet() == due, "the interface has the colours of another screen");
 }
 
 void CheckHud(const Reach& reach) {
@@ -172,6 +185,14 @@ void Referee::CheckSettledScreen() {
     Expect(ui.atPopup() || ui.atSkinShop() || ui.popupsController().requestCount() == 0,
            "a popup waits for nothing");
     if (ui.atPlainGameplay()) CheckBoardIsPlayable();
+    CheckTheme(isAtMenu);
+    Expect(!isAtMenu || !ui.atPopup() || ui.popupsController().popupType() != PopupType::MovesLost,
+           "the moves ran out in the main menu");
+    if (!SharedData::isTutorial()) {
+        Scene::Find("TutorialTexts")->ForEachInTree<Text>([](const Text& line) {
+            Expect(!line.isRunning() || line.alpha() < kFaded, "the tutorial still says \"{}\"", line.text());
+        });
+    }
 
     if (std::min(Screen::width(), Screen::height()) < kSmallestUsableSide || IsOverlayShown()) return;
     const Reach reach;

@@ -65,6 +65,7 @@ void WinLevel(Player& player) {
     bool isWon = false;
     const Connection won = GameplayStateFlow::instance->onLevelComplete.Connect([&] { isWon = true; });
     while (!isWon) {
+        GoToBoard(player);
         const auto [mode, level, subLevel] = SharedData::currentLevel;
         try {
             player.Solve();

@@ -24,6 +24,7 @@ public:
     static Color towersNumbersColor() { return towersNumbersColor_; }
     static Color towersNumbersOutlineColor() { return towersNumbersOutlineColor_; }
 
+    const VisualSetSO* visualSet() const { return visualSet_; }
     // The first set shows at once; later ones blend in.
     void ApplyVisualSet(const VisualSetSO& visualSet);
 
