@@ -140,6 +140,24 @@ TEST_F(Popups, ButtonsOfAPopupThatClosesOrIsCoveredDoNothing) {
     EXPECT_EQ(popupName(), "Options");
 }
 
+TEST_F(Popups, AWindowThatIsResizedLooksAsIfItHadOpenedAtThatSize) {
+    const auto places = [] {
+        std::vector<Vec2> points;
+        for (const Probe::Button& button : Probe::Buttons()) points.push_back(button.at);
+        return points;
+    };
+    Play();
+    Open({});
+    for (const Vec2i size : {Vec2i(1536, 2048), Vec2i(1472, 828), Vec2i(450, 800)}) {
+        driver().Resize(size);
+        player().Settle();
+        const std::vector<Vec2> resized = places();
+        player().Tap("[Button_Back]");
+        Open({});
+        EXPECT_EQ(resized, places()) << size.x;
+    }
+}
+
 TEST_F(Popups, LeavingForTheMainMenuTakesEveryPopupAlong) {
     Play();
     Open({});

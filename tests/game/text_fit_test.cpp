@@ -3,6 +3,7 @@
 
 #include "core/text/locale.h"
 #include "core/text/texts_table.h"
+#include "engine/os/files.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "engine/ui/text.h"
@@ -74,6 +75,7 @@ TEST_P(TextFit, InTheTutorial) {
 }
 
 TEST_P(TextFit, OnEveryOtherScreen) {
+    Files::Write(Files::dataFolder() / "ads.json", R"({"hasConsent": true})");  // for the opt-out button
     Start({.position = {GameMode::Normal, 1234, 0}, .hints = 0, .crystals = 12345});
     CheckLabels("the main menu");
     for (const char* banner : {"Banner.Hard", "Banner.Raise", "Banner.Moves", "Banner.Normal"}) {
@@ -105,6 +107,7 @@ TEST_P(TextFit, OnEveryOtherScreen) {
     player().Back();
     player().Tap("[Button_Options]");
     player().Tap("[Button_More]");
+    EXPECT_THAT(buttonNames(), testing::Contains(testing::HasSubstr("OptOut")));
     VisitAndLeave("[Button_Privacy]");
 
     for (const PopupType type : EnumHelper<PopupType>::Values()) {

@@ -104,9 +104,10 @@ MainMenuModeBanner& AddBanner(RectTransform& column, GameMode mode, int index) {
     RectTransform& labels = content.AddRect("Labels").Fill({.left = 12, .bottom = 2});
     RectTransform& icon = labels.AddRect("Icon").Pin(Anchor::BottomLeft);
     Kit::Picture(icon, fmt::format("Mode{}", Name(mode)));
-    Text& name = Kit::Label(labels.AddRect("Name").Pin(Anchor::BottomLeft).Size(480, 68), look.name,
+    RectTransform& words = labels.AddRect("Words").Fill({.bottom = 10});  // level with the icon's middle
+    Text& name = Kit::Label(words.AddRect("Name").Pin(Anchor::BottomLeft).Size(480, 68), look.name,
                             {.weight = FontWeight::Bold});
-    Text& progress = Kit::Label(labels.AddRect("Progress").Pin(Anchor::BottomLeft).Size(300, 44), "", {});
+    Text& progress = Kit::Label(words.AddRect("Progress").Pin(Anchor::BottomLeft).Size(300, 44), "", {});
 
     RectTransform& sign = looks.AddRect("AttentionSign").Span(Anchor::TopRight, Anchor::TopRight);
     sign.Size(Kit::kSignSize).setAnchoredPosition({-22, -22});

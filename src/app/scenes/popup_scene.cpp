@@ -20,7 +20,7 @@ constexpr float kLandscapeScale = 1.55f;
 constexpr float kLandscapeLift = 44;
 constexpr float kLeastHeight = 980;  // a nearly square window has less, and everything shrinks
 
-constexpr float kVeilAlpha = 0.6f;
+constexpr float kVeilAlpha = 0.82f;
 constexpr float kTextWidth = 672;
 constexpr float kSheetWidth = 736;  // as wide as the card
 // The card reaches this far past the content; so does the veil, which puts its corners off the screen.

@@ -21,7 +21,7 @@ namespace {
 
 using Kit::Theme;
 
-constexpr Vec2 kCardSize{788, 680}, kLandscapeCardSize{1830, 690};
+constexpr Vec2 kCardSize{788, 680}, kLandscapeCardSize{1780, 690};
 // The board keeps the upper half of the screen.
 constexpr Vec2 kLargestCardShare{0.96f, 0.47f};
 constexpr float kCardMargin = 20;
@@ -29,7 +29,7 @@ constexpr float kCellSize = 124;
 constexpr float kCellGap = 10;
 // Three rows of five cells, or two of eight, with room for the selection around them.
 constexpr Vec2 kPageSize{684, 416}, kLandscapePageSize{1086, 278};
-constexpr float kLandscapePageScale = 1.5f;
+constexpr float kLandscapePageScale = 1.42f;
 constexpr float kLandscapeTextScale = 1.2f;
 constexpr float kCellRounding = 0.8f;
 // A 4:3 screen shrinks the card to three quarters; a button this large is then still enough for a thumb.

@@ -27,7 +27,7 @@ constexpr float kAvatarSize = 46;
 constexpr float kAvatarY = -52;
 
 constexpr float kMoveCellWidth = 80;
-constexpr float kMoveMarkSize = 44;
+constexpr float kMoveMarkSize = 38;
 
 // Of what is not reached yet, or used up.
 constexpr float kFaintAlpha = 0.25f;
@@ -46,7 +46,7 @@ RectTransform& AddStrip(SceneObject& parent, std::string name) {
 ModeAndLevel& BuildTitle(RectTransform& panel) {
     RectTransform& title = panel.AddRect("ModeAndLevel").Pin(Anchor::Top, {0, -26}).Size(kTitleWidth, 116);
     Text& mode = Kit::ThemedLabel(title.AddRect("Mode").Pin(Anchor::Top).Size(kTitleWidth, 48), "",
-                                  {.size = 30, .weight = FontWeight::Bold});
+                                  {.size = 32, .weight = FontWeight::Bold});
     RectTransform& levelRect = title.AddRect("Level").Fill({.top = 44});
     Text& level = Kit::Label(levelRect, "", {.size = 50, .weight = FontWeight::Medium});
     return title.Add<ModeAndLevel>(ModeAndLevel::Parts{mode, level, levelRect.Add<UIColorElement>()});

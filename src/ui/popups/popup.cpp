@@ -2,6 +2,7 @@
 
 #include "core/text/locale.h"
 #include "engine/os/frame_clock.h"
+#include "engine/os/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "lib/anim/anims.h"
@@ -111,8 +112,12 @@ void Popup::Update() {
     parts_.textSheet.alpha = textLines_.alpha();
 
     if (wasEntering && !isEntering()) ReportShown();
-    if (!atAnimation() && placedForScale_ != PopupButton::PopupButtonScale()) PlaceForScreen();
     CountDownTimeout();
+}
+
+// Late, so that the layout templates have followed a turn of the screen.
+void Popup::LateUpdate() {
+    if (!atAnimation() && placedForScreen_ != Screen::size()) PlaceForScreen();
 }
 
 void Popup::CountDownTimeout() {
@@ -157,13 +162,13 @@ void Popup::LayOutContent() {
     textLines_.Conceal();
     buttons_.SetButtons(popupParameters_, [this](const auto& clicked) { OnButtonClick(clicked); });
     PlaceForScreen();
-    SetSize();
 }
 
 void Popup::PlaceForScreen() {
-    placedForScale_ = PopupButton::PopupButtonScale();
+    placedForScreen_ = Screen::size();
     PlaceText();
     buttons_.Place();
+    SetSize();
 }
 
 void Popup::PlaceText() {

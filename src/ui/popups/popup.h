@@ -52,6 +52,7 @@ public:
 
 private:
     void Update() override;
+    void LateUpdate() override;
     void CountDownTimeout();
     void ReportShown();
     void OnButtonClick(const PopupParameters::Button& clicked);
@@ -85,7 +86,7 @@ private:
     AnimPlayer showPopupAnimPlayer_;
     AnimPlayer hidePopupAnimPlayer_;
     float defaultBgAlpha_ = 1;
-    float placedForScale_ = 1;
+    Vec2i placedForScreen_{0};
 };
 
 }  // namespace lumbrel
