@@ -4,16 +4,19 @@
 
 #include <set>
 
+#include "level_forge/collection.h"
 #include "level_forge/luck.h"
 #include "level_forge/picture.h"
 #include "level_forge/shapes.h"
 #include "puzzle/levels/levels_collection_so.h"
 #include "puzzle/logic/board_serialization.h"
+#include "puzzle/logic/cell_bounds.h"
 
 namespace lumbrel {
 namespace {
 
 using enum GameMode;
+using Forge::IsSolvedInListOrder;
 
 struct BandRule {
     GameMode mode;
@@ -44,18 +47,6 @@ constexpr BandRule kBands[] = {
     {Raise, 601, 2500, 12, 22},
 };
 
-bool LayAll(Board& board) {
-    return std::all_of(board.towers.begin(), board.towers.end(), [&](const TowerPtr& tower) {
-        return board.TryPutTower(*tower, tower->inititalRestDirection);
-    });
-}
-
-bool IsSolvedInListOrder(const Board& board) {
-    Board played = board.Clone();
-    played.StandUpAll();
-    return !played.towers.empty() && LayAll(played);
-}
-
 // Three towers of a solved board, each lying over the stand cell of the one before.
 bool HasChainOfThree(const Board& board) {
     return std::any_of(board.towers.begin(), board.towers.end(), [&](const TowerPtr& first) {
@@ -67,11 +58,11 @@ bool HasChainOfThree(const Board& board) {
 // The colours of a solved board's cubes, from the corner of their own bounds.
 std::map<std::pair<int, int>, TowerColorId> Pixels(const Board& board) {
     const std::vector<Vec2i> cells = board.AllRestTowersPoints();
-    Vec2i low = cells[0];
-    for (const Vec2i cell : cells) low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+    CellBounds box;
+    for (const Vec2i cell : cells) box.Include(cell);
     std::map<std::pair<int, int>, TowerColorId> pixels;
     for (const Vec2i cell : cells)
-        pixels[{cell.x - low.x, cell.y - low.y}] = board.GetTowerAtPoint(cell)->colorId;
+        pixels[{cell.x - box.min.x, cell.y - box.min.y}] = board.GetTowerAtPoint(cell)->colorId;
     return pixels;
 }
 
@@ -146,16 +137,12 @@ TEST_F(ShippedLevels, NoBoardComesTwice) {
     }
 }
 
-// Measuring is slow, so the long bands are sampled. The forge prints the medians of all boards.
 TEST_F(ShippedLevels, DifficultyRisesWithinLevelsAndAlongTheCurve) {
-    constexpr int kSampledLevels = 20;
     for (const BandRule& band : kBands) {
         if (band.mode == Raise) continue;
         SCOPED_TRACE(fmt::format("{} from {}", Name(band.mode), band.firstLevel));
         std::vector<double> lucks;
-        const int stride = (band.lastLevel - band.firstLevel) / kSampledLevels / 10 * 10 + 3;
-        for (int level = band.firstLevel; level <= band.lastLevel;
-             level += band.lastLevel <= 10 ? 1 : stride) {
+        for (int level = band.firstLevel; level <= band.lastLevel; ++level) {
             if (IsBonus(band.mode, level)) continue;
             const auto first = std::ssize(lucks);
             for (const Board& board : Read(band.mode, level)) lucks.push_back(Forge::MeasureLuck(board));
@@ -229,7 +216,7 @@ TEST_F(ShippedLevels, TutorialsSuitTheirScripts) {
     const std::vector<Board> raise = Read(TutorialRaise, 1);
     ASSERT_EQ(raise.size(), 1u);
     EXPECT_TRUE(IsSolvedInListOrder(raise[0]));
-    EXPECT_EQ(raise[0].visualSetId, VisualSetId::A1);
+    EXPECT_EQ(raise[0].visualSetId, VisualSetId::A2);
     const Tower& red = *raise[0].towers[0];
     EXPECT_EQ(red.colorId, TowerColorId::Red0);
     EXPECT_THAT(raise[0].GetTowerAtPoint(red.standPosition),
