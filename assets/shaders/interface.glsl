@@ -1,38 +1,6 @@
-// Interface triangles in screen pixels: plain, textured, or textured and clipped to a rounded box.
+// Interface triangles: plain, textured, or textured and clipped to a rounded box.
 #pragma blend alpha
 #pragma depth off
 #pragma cull off
 #pragma keywords TEXTURED ROUNDED_CLIP
-#include "include/common.glsl"
-
-uniform sampler2D MainTexture;
-uniform vec4 ClipBox;  // the centre, and the way from there to the centre of a corner's arc
-uniform float ClipRadius;
-
-varying vec4 tint;
-varying vec2 uv;
-varying vec2 fromClipCenter;
-
-#ifdef VERTEX
-
-void main() {
-    gl_Position = ClipPosition(inPosition);
-    tint = Premultiplied(inColor);
-    uv = inTexCoord;
-    fromClipCenter = inPosition.xy - ClipBox.xy;
-}
-
-#else
-
-void main() {
-    fragColor = tint;
-#if defined(TEXTURED) || defined(ROUNDED_CLIP)
-    fragColor *= texture(MainTexture, uv);
-#endif
-#ifdef ROUNDED_CLIP
-    float distance = length(max(abs(fromClipCenter) - ClipBox.zw, 0.0));
-    fragColor *= clamp(ClipRadius - distance + 0.5, 0.0, 1.0);
-#endif
-}
-
-#endif
+#include "include/interface.glsl"

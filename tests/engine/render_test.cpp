@@ -169,6 +169,31 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatALaterOneShowsBehindItsScene) {
     EXPECT_THAT(frame.at(32, 32), IsColor(kWhite));
 }
 
+TEST_F(Drawing, OnlyAnOpaqueOverlayOverTheWholeScreenHidesTheScene) {
+    camera.clearColor = kBlue;
+    RectTransform& canvas = AddCanvas(nullptr);
+    canvas.AddRect("Under").Size(8).Add<Image>(nullptr, kGreen);
+    const auto texture = std::make_shared<Texture>(Bitmap({1, 1}, ToBytes(kRed)));
+    RawImage& cover = canvas.AddRect("Cover").Fill().Add<RawImage>(texture);
+    canvas.AddRect("Over").Size(2).Add<Image>();
+    const Bitmap covered = Capture();
+    EXPECT_THAT(covered.at(29, 29), IsColor(kRed));
+    EXPECT_THAT(covered.at(32, 32), IsColor(kWhite));
+
+    cover.setAlpha(0.5f);
+    EXPECT_THAT(Capture().at(0, 0), IsColor({0.5f, 0, 0.5f})) << "a see-through colour";
+    cover.setAlpha(1);
+    cover.rectTransform().setAnchoredPosition({1, 0});
+    EXPECT_THAT(Capture().at(0, 0), IsColor(kBlue)) << "a strip left bare";
+    cover.rectTransform().setAnchoredPosition({0, 0});
+    texture->Update({0, 0}, {1, 1}, Bytes{255, 0, 0, 128});
+    EXPECT_THAT(Capture().at(0, 0), IsColor({0.5f, 0, 0.5f})) << "a see-through texture";
+
+    camera.targetTexture = std::make_shared<RenderTexture>(Vec2i(8, 8));
+    cover.texture = camera.targetTexture;
+    EXPECT_THAT(Capture().at(0, 0), IsColor(kBlue)) << "a camera whose picture is the cover";
+}
+
 TEST_F(Drawing, MasksCutTheInterfaceSquareOrRounded) {
     RectTransform& window = AddCanvas(nullptr).AddRect("Window").Size(40);
     Mask& mask = window.Add<Mask>();

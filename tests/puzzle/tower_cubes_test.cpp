@@ -228,10 +228,12 @@ TEST_F(TowerCubesTest, TowersFadeIntoTheBackgroundAndOnlyTheFigureIntoTheFog) {
     EXPECT_THAT(Pixel(), IsColor(kBlack)) << "a tower that is gone covers nothing";
 
     cubes.setPseudoOpacity(1);
-    Shader::globals().Set(ShaderParams::fogHeight, Vec4(0, 1, 0, 0));
+    Shader::globals().Set(ShaderParams::fogHeight, Vec4(0, 0.5f, 0, 0));
     EXPECT_THAT(Pixel(), IsColor(kRed));
     cubes.SetFinalFigureMaterial();
-    EXPECT_THAT(Pixel(), IsColor(kBlue));
+    EXPECT_THAT(Pixel(), IsColor({0.5f, 0, 0.5f, 1}));
+    Shader::globals().Set(ShaderParams::fogHeight, Vec4(0, 1, 0, 0));
+    EXPECT_THAT(Pixel(), IsColor(kBlack)) << "a cube that is lost in the fog is not drawn";
 }
 
 TEST_F(TowerCubesTest, AHitFlashesWhiteAndFadesEvenly) {

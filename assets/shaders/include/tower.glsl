@@ -18,7 +18,12 @@ varying vec3 paint;
 varying vec2 screenUv;
 #ifdef HAS_SKIN
 varying vec2 uv;
+#endif
+#ifdef SKINNED
 varying vec2 litAndGloss;
+#endif
+#ifdef SKINNED_A8
+varying vec3 ink;  // a mask has one colour, so that too is lit for each vertex
 #endif
 #ifdef IN_FOG
 varying float fog;
@@ -44,6 +49,8 @@ const float kWrap = 0.3;
 // A cube is this much better lit at its top than at its middle.
 const float kRise = 0.22;
 const float kGloss = 0.42;
+// Beyond this, less than a hundredth of a cube's colour is left.
+const float kLostInFog = 0.95;
 
 void main() {
     vec3 world = WorldPosition();
@@ -62,14 +69,22 @@ void main() {
                 Shaded(inTangent.rgb, _BlendEmission, _BlendLight, lit, gloss), _BlendFactor);
 #ifdef HAS_SKIN
     uv = inTexCoord;
+#endif
+#ifdef SKINNED
     litAndGloss = vec2(lit, gloss);
 #endif
-#ifdef IN_FOG
-    fog = FogAmount(world, width);
+#ifdef SKINNED_A8
+    ink = Shaded(_SkinColor.rgb, _SkinEmission, _SkinLight, lit, gloss);
 #endif
 
-    // A tower that has faded away must not hide what is behind it.
-    gl_Position = _Opacity > 0.0 ? ClipPosition(world) : vec4(2.0, 2.0, 2.0, 1.0);
+    // A tower that has faded away must not hide what is behind it, and a cube lost in the fog needs no pixels.
+    bool isShown = _Opacity > 0.0;
+#ifdef IN_FOG
+    fog = FogAmount(world, width);
+    float halfHeight = dot(abs(FogDirection.xyz * mat3(ObjectToWorld)), vec3(0.5));
+    isShown = isShown && FogAmount(ObjectToWorld[3].xyz + FogDirection.xyz * halfHeight, width) < kLostInFog;
+#endif
+    gl_Position = isShown ? ClipPosition(world) : vec4(2.0, 2.0, 2.0, 1.0);
     screenUv = ScreenUv(gl_Position);
 }
 
@@ -80,12 +95,10 @@ void main() {
 
 #ifdef HAS_SKIN
     vec4 mark = texture(SkinTexture, uv, -0.5);
-#ifdef SKINNED_A8
-    vec3 ink = _SkinColor.rgb;
-#else
+#ifdef SKINNED
     vec3 ink = _SkinColor.rgb * mark.rgb / max(mark.a, 0.004);
-#endif
     ink = Shaded(ink, _SkinEmission, _SkinLight, litAndGloss.x, litAndGloss.y);
+#endif
     color = mix(color, ink, mark.a * _SkinColor.a * (1.0 - _BlendFactor));
 #endif
 

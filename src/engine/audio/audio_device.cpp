@@ -15,18 +15,23 @@ Function Extension(const char* name) {
     return reinterpret_cast<Function>(alcGetProcAddress(nullptr, name));
 }
 
+// Room for each source is taken up front: 8 MiB for the usual 256.
+constexpr ALCint kMostSources = 48;
+
 // clang-format off
 constexpr ALCint kLoopbackFormat[] = {
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
     ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
     ALC_FREQUENCY,            AudioDevice::kLoopbackRate,
     ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,
+    ALC_MONO_SOURCES,         kMostSources,
     0};
 
 // The limiter keeps a burst of effects from clipping; head modelling would only colour them.
 constexpr ALCint kSpeakersFormat[] = {
     ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
     ALC_HRTF_SOFT,           ALC_FALSE,
+    ALC_MONO_SOURCES,        kMostSources,
     0};
 // clang-format on
 

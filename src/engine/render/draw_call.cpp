@@ -42,4 +42,9 @@ void ClearTarget(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void ClearDepth() {
+    ApplyState({.depth = RenderState::Depth::Write});
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 }  // namespace lumbrel

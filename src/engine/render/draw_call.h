@@ -12,5 +12,6 @@ void DrawCall(const Mesh& mesh, const Material& material, const ShaderProgram::I
 
 // Fills the bound target, and its depth buffer if it has one.
 void ClearTarget(Color color);
+void ClearDepth();
 
 }  // namespace lumbrel

@@ -15,6 +15,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/running_list.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_batcher.h"
 
 namespace lumbrel::Graphics {
 namespace {
@@ -76,30 +77,38 @@ std::span<const Queued<Camera>> CamerasInOrder() {
     return queue;
 }
 
+// Into the bound target.
+void DrawView(const Camera& camera) {
+    static UIBatcher backdrops;
+
+    Canvas::Gather(&camera, backdrops);
+    backdrops.hasCover() ? ClearDepth() : ClearTarget(camera.clearColor);
+    backdrops.Draw();
+    DrawScene(camera);
+}
+
 }  // namespace
 
 void DrawFrame() {
     static ScreenTarget screen;
+    static UIBatcher overlays;
 
-    bool isScreenDrawn = false;
+    Canvas::Gather(nullptr, overlays);
+    bool isSceneDrawn = false;
     for (const auto& entry : CamerasInOrder()) {
         const Camera& camera = *entry.item;
-        if (camera.targetTexture) {
-            camera.targetTexture->BindAsTarget();
-            glViewport(0, 0, camera.pixelSize().x, camera.pixelSize().y);
-        } else {
-            screen.Bind();
-            isScreenDrawn = true;
-        }
-        ClearTarget(camera.clearColor);
-        Canvas::DrawAll(&camera);
-        DrawScene(camera);
+        RenderTexture* const texture = camera.targetTexture.get();
+        if (overlays.hasCover() && !(texture && overlays.Shows(*texture))) continue;
+
+        texture ? texture->BindAsTarget() : screen.BindForScene();
+        isSceneDrawn |= !texture;
+        DrawView(camera);
     }
 
-    screen.Bind();
-    if (!isScreenDrawn) ClearTarget(kBlack);
-    Canvas::DrawAll(nullptr);
-    screen.Resolve();
+    if (isSceneDrawn) screen.Resolve();
+    screen.BindFinal();
+    if (!isSceneDrawn && !overlays.hasCover()) ClearTarget(kBlack);
+    overlays.Draw();
 }
 
 Bitmap CaptureFrame() {

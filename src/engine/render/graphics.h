@@ -5,7 +5,8 @@
 
 namespace lumbrel::Graphics {
 
-// Every running camera in order, then the overlay canvases, into the window.
+// Every running camera in order, then the overlay canvases, into the window. Cameras whose picture an
+// opaque overlay hides are left out.
 void DrawFrame();
 
 // Draws a frame and gives its pixels, all opaque.

@@ -20,6 +20,9 @@ public:
     // Soft pictures behind the scene are drawn with the screen's width and height divided by this.
     static int backdropDivisor() { return level_ == kBest ? 1 : 2; }
 
+    // A picture shown small is mixed from its two nearest sizes, instead of being taken from one.
+    static bool blendsMipmaps() { return level_ == kBest; }
+
 private:
     static inline int level_ = kBest;
 };

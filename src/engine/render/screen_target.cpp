@@ -16,30 +16,34 @@ GLenum WindowColorFormat() {
     return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
-}  // namespace
-
-void ScreenTarget::Bind() {
-    if (!colorFormat_) colorFormat_ = isOffscreen ? GL_RGBA8 : WindowColorFormat();
-    if (isOffscreen) standIn_.Fit(Screen::size(), 0, colorFormat_);
-
-    if (Quality::samples() > 0) {
-        multisampled_.Fit(Screen::size(), Quality::samples(), colorFormat_);
-        glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.framebuffer());
-    } else {
-        multisampled_.Release();
-        glBindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer());
-    }
+void Bind(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, Screen::width(), Screen::height());
 }
 
-void ScreenTarget::Resolve() {
-    if (Quality::samples() > 0) {
-        const Vec2i size = Screen::size();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, finalFramebuffer());
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}  // namespace
+
+void ScreenTarget::BindForScene() {
+    if (Quality::samples() == 0) {
+        multisampled_.Release();
+        return BindFinal();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer());
+    if (!colorFormat_) colorFormat_ = isOffscreen ? GL_RGBA8 : WindowColorFormat();
+    multisampled_.Fit(Screen::size(), Quality::samples(), colorFormat_);
+    Bind(multisampled_.framebuffer());
+}
+
+void ScreenTarget::BindFinal() {
+    if (isOffscreen) standIn_.Fit(Screen::size(), 0, GL_RGBA8);
+    Bind(isOffscreen ? standIn_.framebuffer() : 0);
+}
+
+void ScreenTarget::Resolve() {
+    if (Quality::samples() == 0) return;
+    const Vec2i size = Screen::size();
+    BindFinal();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void ScreenTarget::Buffers::Fit(Vec2i size, int samples, unsigned colorFormat) {

@@ -1,5 +1,6 @@
-// Where drawing to the screen goes: the window, or a buffer in its place when nothing is shown, by way of a
-// multisampled buffer when the quality asks for one.
+// Where drawing to the screen goes: the window, or a buffer in its place when nothing is shown. The 3D
+// scene gets there by way of a multisampled buffer when the quality asks for one; the interface, whose
+// pictures bring their own soft edges, goes straight there.
 #pragma once
 
 #include "engine/math/vector.h"
@@ -12,10 +13,11 @@ public:
     // Kept by the window.
     static inline bool isOffscreen = false;
 
-    // Follows the screen's size and the quality.
-    void Bind();
+    // These follow the screen's size and the quality.
+    void BindForScene();
+    void BindFinal();
 
-    // Leaves the finished picture bound, for showing or reading.
+    // Brings the scene into the final picture.
     void Resolve();
 
 private:
@@ -33,8 +35,6 @@ private:
         GpuObject color_{GpuObject::Kind::Renderbuffer};
         GpuObject depth_{GpuObject::Kind::Renderbuffer};
     };
-
-    unsigned finalFramebuffer() { return isOffscreen ? standIn_.framebuffer() : 0; }
 
     unsigned colorFormat_ = 0;
     Buffers standIn_;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/os/files.h"
+#include "engine/render/quality.h"
 
 namespace lumbrel {
 namespace {
@@ -41,6 +42,7 @@ Texture::Texture(Vec2i size, PixelFormat format, TextureOptions options)
 
 Texture::Texture(const Bitmap& bitmap, PixelFormat format, TextureOptions options)
     : Texture(bitmap.size(), format, options) {
+    isOpaque_ = std::ranges::all_of(bitmap.pixels(), [](Color32 pixel) { return pixel.a == 255; });
     AddPatch({0, 0}, bitmap.size(), PixelBytes(bitmap, format));
 }
 
@@ -64,12 +66,13 @@ void Texture::Update(Vec2i origin, Vec2i size, ByteView bytes) {
         || std::ssize(bytes) != size.x * size.y * BytesPerPixel(format_)) {
         throw std::invalid_argument("A texture update does not fit its texture");
     }
+    isOpaque_ = false;
     if (size == size_) pending_.clear();
     AddPatch(origin, size, Bytes(bytes.begin(), bytes.end()));
 }
 
 void Texture::AddPatch(Vec2i origin, Vec2i size, Bytes bytes) const {
-    if (format_ == PixelFormat::Rgba8) Premultiply(bytes);
+    if (format_ == PixelFormat::Rgba8 && !isOpaque_) Premultiply(bytes);
     pending_.push_back({origin, size, std::move(bytes)});
 }
 
@@ -77,6 +80,10 @@ void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!gpu_.exists()) Create();
     glBindTexture(GL_TEXTURE_2D, gpu_.name());
+    if (options_.mipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        Quality::blendsMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    }
     if (pending_.empty()) return;
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -93,7 +100,7 @@ void Texture::Create() const {
         const Bitmap bitmap = Bitmap::LoadPng(file_);
         if (bitmap.size() != size_) throw FileError(file_, "the picture changed while the game ran");
         AddPatch({0, 0}, size_, PixelBytes(bitmap, format_));
-    } else if (pending_.empty() || pending_.front().size != size_) {
+    } else if (!isOpaque() && (pending_.empty() || pending_.front().size != size_)) {
         pending_.insert(pending_.begin(), {{0, 0}, size_, Bytes(size_.x * size_.y * BytesPerPixel(format_))});
     }
 
@@ -101,8 +108,9 @@ void Texture::Create() const {
     const int levels = options_.mipmaps ? 1 + std::ilogb(std::max(size_.x, size_.y)) : 1;
     glBindTexture(GL_TEXTURE_2D, gpu_.name());
     glTexStorage2D(GL_TEXTURE_2D, levels, isAlpha ? GL_R8 : GL_RGBA8, size_.x, size_.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    options_.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    const GLenum filter = options_.isFiltered ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (isAlpha) {
@@ -119,6 +127,7 @@ void RenderTexture::BindAsTarget() {
         Bind(0);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpuName(), 0);
     }
+    glViewport(0, 0, width(), height());
 }
 
 }  // namespace lumbrel

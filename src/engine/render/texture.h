@@ -11,10 +11,12 @@
 
 namespace lumbrel {
 
-// Filtering is always linear, and edges are clamped.
+// Edges are always clamped.
 struct TextureOptions {
     // For pictures that are drawn much smaller than they are.
     bool mipmaps = false;
+    // Off, the nearest pixel is taken. That is much faster in software, and loses nothing at full size.
+    bool isFiltered = true;
 };
 
 class Texture {
@@ -33,6 +35,8 @@ public:
     int width() const { return size_.x; }
     int height() const { return size_.y; }
     PixelFormat format() const { return format_; }
+    // Known to have no see-through pixel.
+    virtual bool isOpaque() const { return isOpaque_; }
 
     // Replaces the part whose lower left corner is `origin`. The bytes are tight rows from the bottom up,
     // in the texture's format, with straight alpha.
@@ -56,6 +60,7 @@ private:
     const Vec2i size_;
     const PixelFormat format_;
     const TextureOptions options_;
+    bool isOpaque_ = false;
     std::string file_;
     mutable std::vector<Patch> pending_;
     mutable GpuObject gpu_{GpuObject::Kind::Texture};
@@ -64,7 +69,10 @@ private:
 // A texture that a camera draws into. It has no depth buffer and no multisampling.
 class RenderTexture final : public Texture {
 public:
-    explicit RenderTexture(Vec2i size) : Texture(size, PixelFormat::Rgba8) {}
+    explicit RenderTexture(Vec2i size, TextureOptions options = {})
+        : Texture(size, PixelFormat::Rgba8, options) {}
+
+    bool isOpaque() const override { return true; }
 
     // For the renderer.
     void BindAsTarget();

@@ -9,8 +9,8 @@
 namespace lumbrel {
 namespace {
 
-Material Variant(std::string_view keyword) {
-    Material material("interface");
+Material Variant(std::string_view shader, std::string_view keyword) {
+    Material material(shader);
     material.SetKeyword(keyword, true);
     return material;
 }
@@ -18,8 +18,8 @@ Material Variant(std::string_view keyword) {
 // Each case has the cheapest variant of the shader that can draw it.
 const Material& MaterialFor(const Texture* texture, const std::optional<UIClip>& clip) {
     static const Material plain("interface");
-    static const Material textured = Variant("TEXTURED");
-    static Material rounded = Variant("ROUNDED_CLIP");
+    static const Material textured = Variant("interface", "TEXTURED");
+    static Material rounded = Variant("interface", "ROUNDED_CLIP");
     static const PropertyId boxId("ClipBox"), radiusId("ClipRadius");
 
     if (!clip || clip->cornerRadius <= 0) return texture ? textured : plain;
@@ -45,10 +45,8 @@ void Scissor(const Rect& rect) {
     glScissor(min.x, min.y, size.x, size.y);
 }
 
-}  // namespace
-
-void DrawUITriangles(std::span<const UIVertex> vertices, std::span<const std::uint32_t> indices,
-                     const Texture* texture, const std::optional<UIClip>& clip) {
+void Draw(std::span<const UIVertex> vertices, std::span<const std::uint32_t> indices, const Texture* texture,
+          const Material& material) {
     static Mesh mesh({{Attribute::Position, AttributeFormat::Float2},
                       {Attribute::TexCoord, AttributeFormat::Float2},
                       {Attribute::Color, AttributeFormat::Bytes4}});
@@ -57,9 +55,23 @@ void DrawUITriangles(std::span<const UIVertex> vertices, std::span<const std::ui
     mesh.SetVertices(vertices);
     mesh.SetIndices(indices);
     const Mat4 screenToClip = PoseMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Vec2(Screen::size()), 1));
+    DrawCall(mesh, material, {Mat4(1), screenToClip, texture});
+}
+
+}  // namespace
+
+void DrawUITriangles(std::span<const UIVertex> vertices, std::span<const std::uint32_t> indices,
+                     const Texture* texture, const std::optional<UIClip>& clip) {
     if (clip) Scissor(clip->rect);
-    DrawCall(mesh, MaterialFor(texture, clip), {Mat4(1), screenToClip, texture});
+    Draw(vertices, indices, texture, MaterialFor(texture, clip));
     if (clip) glDisable(GL_SCISSOR_TEST);
+}
+
+void DrawOpaqueUITriangles(std::span<const UIVertex> vertices, std::span<const std::uint32_t> indices,
+                           const Texture* texture) {
+    static const Material plain("interface_opaque");
+    static const Material textured = Variant("interface_opaque", "TEXTURED");
+    Draw(vertices, indices, texture, texture ? textured : plain);
 }
 
 }  // namespace lumbrel

@@ -25,4 +25,8 @@ struct UIClip {
 void DrawUITriangles(std::span<const UIVertex> vertices, std::span<const std::uint32_t> indices,
                      const Texture* texture, const std::optional<UIClip>& clip = {});
 
+// The same, but faster, for triangles that nothing shows through.
+void DrawOpaqueUITriangles(std::span<const UIVertex> vertices, std::span<const std::uint32_t> indices,
+                           const Texture* texture);
+
 }  // namespace lumbrel

@@ -128,14 +128,10 @@ void Canvas::ForceUpdateAll() {
     }
 }
 
-void Canvas::DrawAll(const Camera* camera) {
-    static UIBatcher batcher;
+void Canvas::Gather(const Camera* camera, UIBatcher& batcher) {
     batcher.Clear();
     for (const Canvas* canvas : canvases) {
         if (canvas->camera() == camera) AddTree(canvas->object(), 1, {}, batcher);
-    }
-    for (const UIBatcher::Batch& batch : batcher.batches()) {
-        DrawUITriangles(batch.mesh.vertices, batch.mesh.indices, batch.mesh.texture, batch.clip);
     }
 }
 

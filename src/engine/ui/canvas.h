@@ -8,6 +8,7 @@
 namespace lumbrel {
 
 class Camera;
+class UIBatcher;
 
 class Canvas final : public Raycaster {
 public:
@@ -37,8 +38,8 @@ public:
     // Fits every canvas to the screen and runs its layouts. The frame loop does this before drawing.
     static void ForceUpdateAll();
 
-    // For the renderer: draws a camera's backdrops, or the overlays for null, into the bound target.
-    static void DrawAll(const Camera* camera);
+    // For the renderer: refills the batcher with a camera's backdrops, or with the overlays for null.
+    static void Gather(const Camera* camera, UIBatcher& batcher);
 
     int priority() const override;
     void Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) const override;

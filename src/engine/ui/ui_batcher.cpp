@@ -3,8 +3,31 @@
 #include <algorithm>
 
 #include "engine/os/screen.h"
+#include "engine/render/texture.h"
 
 namespace lumbrel {
+namespace {
+
+bool IsCover(const UIMesh& mesh, const Rect& bounds) {
+    // A pixel is drawn when its middle is inside.
+    constexpr float kSlack = 0.25f;
+    const Vec2 farCorner = Vec2(Screen::size()) - kSlack;
+    const auto isOpaqueCorner = [&](const UIVertex& vertex) {
+        const Vec2 at = vertex.position;
+        return vertex.color.a == 255 && (at.x == bounds.min.x || at.x == bounds.max.x)
+               && (at.y == bounds.min.y || at.y == bounds.max.y);
+    };
+    return mesh.vertices.size() == 4 && mesh.indices.size() == 6
+           && (!mesh.texture || mesh.texture->isOpaque()) && bounds.Contains(Vec2(kSlack))
+           && bounds.Contains(farCorner) && std::ranges::all_of(mesh.vertices, isOpaqueCorner);
+}
+
+}  // namespace
+
+void UIBatcher::Clear() {
+    cover_.Clear();
+    count_ = 0;
+}
 
 void UIBatcher::Add(const UIMesh& mesh, const std::optional<UIClip>& clip) {
     if (mesh.indices.empty()) return;
@@ -12,11 +35,29 @@ void UIBatcher::Add(const UIMesh& mesh, const std::optional<UIClip>& clip) {
     for (const UIVertex& vertex : mesh.vertices) bounds = bounds.Including(vertex.position);
     if (!bounds.Overlaps({Vec2(0), Screen::size()}) || (clip && !bounds.Overlaps(clip->rect))) return;
 
+    if (!clip && IsCover(mesh, bounds)) {
+        Clear();
+        cover_ = mesh;
+        return;
+    }
+
     Batch& batch = BatchFor(mesh.texture, clip, bounds);
     const auto first = static_cast<std::uint32_t>(batch.mesh.vertices.size());
     batch.mesh.vertices.insert(batch.mesh.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     for (const std::uint32_t index : mesh.indices) batch.mesh.indices.push_back(first + index);
     batch.covered.push_back(bounds);
+}
+
+void UIBatcher::Draw() const {
+    if (hasCover()) DrawOpaqueUITriangles(cover_.vertices, cover_.indices, cover_.texture);
+    for (const Batch& batch : batches())
+        DrawUITriangles(batch.mesh.vertices, batch.mesh.indices, batch.mesh.texture, batch.clip);
+}
+
+bool UIBatcher::Shows(const Texture& texture) const {
+    return cover_.texture == &texture || std::ranges::any_of(batches(), [&](const Batch& batch) {
+               return batch.mesh.texture == &texture;
+           });
 }
 
 // A mesh may sink to an earlier batch past everything that it does not touch.

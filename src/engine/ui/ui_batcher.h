@@ -1,4 +1,5 @@
-// Gathers the meshes of a frame into as few drawing calls as leave the picture unchanged.
+// Gathers the meshes of a frame into as few drawing calls as leave the picture unchanged. An opaque
+// rectangle over the whole screen is a cover: what lies under it is dropped.
 #pragma once
 
 #include <optional>
@@ -19,17 +20,24 @@ public:
     };
 
     // Keeps its memory for the next frame.
-    void Clear() { count_ = 0; }
+    void Clear();
 
     // Takes a mesh in screen pixels, to be shown over all those before it.
     void Add(const UIMesh& mesh, const std::optional<UIClip>& clip);
 
-    // In drawing order.
+    // Into the bound target.
+    void Draw() const;
+
+    bool hasCover() const { return !cover_.indices.empty(); }
+    bool Shows(const Texture& texture) const;
+
+    // In drawing order, over the cover.
     std::span<const Batch> batches() const { return std::span(batches_).first(count_); }
 
 private:
     Batch& BatchFor(const Texture* texture, const std::optional<UIClip>& clip, const Rect& bounds);
 
+    UIMesh cover_;
     std::vector<Batch> batches_;
     std::size_t count_ = 0;
 };

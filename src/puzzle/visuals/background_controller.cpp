@@ -49,7 +49,8 @@ void BackgroundController::Update() {
 }
 
 void BackgroundController::MakeTexture() {
-    renderTexture_ = std::make_shared<RenderTexture>(WantedSize());
+    renderTexture_ = std::make_shared<RenderTexture>(
+        WantedSize(), TextureOptions{.isFiltered = WantedSize() != Screen::size()});
     parts_.backgroundCamera.targetTexture = renderTexture_;
     parts_.backgroundCamera.setEnabled(true);
     parts_.finalBackgroundImage.texture = renderTexture_;

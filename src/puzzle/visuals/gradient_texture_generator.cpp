@@ -13,7 +13,8 @@ const Bitmap& GradientTextureGenerator::Rows(const Gradient& gradient) {
 }
 
 std::shared_ptr<const Texture> GradientTextureGenerator::Generate(const Gradient& gradient) {
-    return std::make_shared<Texture>(Rows(gradient));
+    // Neighbouring rows are too alike to need mixing.
+    return std::make_shared<Texture>(Rows(gradient), PixelFormat::Rgba8, TextureOptions{.isFiltered = false});
 }
 
 Sprite GradientTextureGenerator::GenerateSprite(const Gradient& gradient) {
