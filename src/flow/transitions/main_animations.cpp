@@ -89,6 +89,8 @@ void MainAnimations::Apply(Command command) {
         mainPlayer_.PlayOrAddToQueue(row->animation);
     } else if (row->timing != Timing::Silent) {
         // A waiting "show" belongs to the state being left; played afterwards, it would never be undone.
+        // What it waits for belongs to an earlier change, which this animation would leave half done.
+        if (mainPlayer_.hasQueue()) mainPlayer_.GotoEndAndStop();
         mainPlayer_.ClearQueue();
         mainPlayer_.Play(row->animation);
         if (row->timing == Timing::Immediate) mainPlayer_.GotoEndAndStop();

@@ -11,6 +11,7 @@
 #include "puzzle/view/board_position.h"
 #include "puzzle/view/board_rotation.h"
 #include "puzzle/view/board_scale.h"
+#include "puzzle/view/board_view.h"
 #include "puzzle/visuals/background_controller.h"
 #include "ui/hud/ui_elements_visible_controller.h"
 #include "ui/menu/main_menu_scroll.h"
@@ -117,6 +118,8 @@ void MainMenuToGameplayAnim::FinishShowingGameplay() {
 }
 
 void MainMenuToGameplayAnim::PrepareMainMenu() {
+    // The board shows until the window has closed, but must not be won or lost behind the menu.
+    BoardView::instance->PauseTowers();
     parts_.mainMenu.setActive(true);
     parts_.mainMenuScroll.UpdateSpacing();
     Canvas::ForceUpdateAll();

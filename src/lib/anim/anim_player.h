@@ -36,6 +36,7 @@ public:
     void Play(std::string_view animName);
     // Only for a player of several animations.
     void PlayOrAddToQueue(std::string_view animName);
+    bool hasQueue() const { return !queueToPlay_.empty(); }
     void ClearQueue() { queueToPlay_.clear(); }
     void GotoEndAndStop();
     void Pause();

@@ -241,6 +241,10 @@ void BoardView::EnableTowersInput() {
     for (const auto& tower : towers) tower->EnableInput();
 }
 
+void BoardView::PauseTowers() {
+    for (const auto& tower : towers) tower->restAnimation.setEnabled(false);
+}
+
 bool BoardView::IsWon() const {
     return board_ && (SharedData::isRaise() ? board_->IsAllTowersStand() : board_->IsAllTowersRest());
 }

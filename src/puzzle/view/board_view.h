@@ -83,6 +83,8 @@ public:
 
     void DisableTowersInput();
     void EnableTowersInput();
+    // Towers stop where they are, and a hint with them, until their input is next enabled.
+    void PauseTowers();
 
     bool IsWon() const;
     bool IsLost() const;
