@@ -65,20 +65,13 @@ void MeasureWholeFrames(Driver& driver, Table& table) {
     Quality::setLevel(Quality::kBest);
 }
 
-// Lays all towers but the last, which would end the level. A small screen saves time and changes no count.
-void CountAllocations(Driver& driver, Table& table) {
-    constexpr int kIdleFrames = 600;
-    driver.Resize(Screen::size() / 4);
-    Player(driver).Wait(kCalmTime);
-    driver.Draw(kWarmUpFrames);
-    table.Row("Allocations, idle", AllocationsOf([&] { driver.Draw(kIdleFrames); }), 0,
-              fmt::format("{} drawn frames", kIdleFrames));
-
+// All but the last, which would end the level. Gives the allocations of the frames that it took.
+long LayTowers(Driver& driver) {
     const Board& board = *BoardView::instance->board();
     const int towers = std::ssize(board.towers) - 1;
     long allocations = 0;
     for (int tower = 0; tower < towers; ++tower) {
-        const auto stroke = Player(driver).PlanToLay(tower, board.towers[tower]->inititalRestDirection);
+        const Stroke stroke = Player(driver).PlanToLay(tower, board.towers[tower]->inititalRestDirection);
         allocations += AllocationsOf([&] {
             driver.Down(kFinger, stroke.from);
             for (int frame = 1; frame <= kDragFrames; ++frame) {
@@ -90,7 +83,35 @@ void CountAllocations(Driver& driver, Table& table) {
         });
     }
     if (board.GetNumRestTowers() != towers) throw DriverError("Some towers were not laid");
-    table.Row("Allocations, dragging and falling", allocations, 0, fmt::format("{} towers laid", towers));
+    return allocations;
+}
+
+// Play is steady once it has been seen before: a sprite or a digit is allocated for when it first shows, and
+// buffers grow to their largest. So the board is played twice, for the same crystals.
+void CountAllocations(Driver& driver, Table& table) {
+    constexpr int kIdleFrames = 600;
+    const auto calmDown = [&] {
+        Player(driver).Wait(kCalmTime);
+        driver.Draw(kWarmUpFrames);
+    };
+
+    driver.Resize(Screen::size() / 4);  // only to save time
+    calmDown();
+    table.Row("Allocations, idle", AllocationsOf([&] { driver.Draw(kIdleFrames); }), 0,
+              fmt::format("{} drawn frames", kIdleFrames));
+
+    const int crystals = SharedData::crystalsIncome;
+    const SubLevelSO sameBoard{.data = BoardSerialization::Serialize(*BoardView::instance->board())};
+    const long firstTime = LayTowers(driver);
+    calmDown();
+
+    SharedData::crystalsIncome = crystals;
+    GameplayStateFlow::instance->TestSubLevel(sameBoard);
+    calmDown();
+    const long steady = LayTowers(driver);
+    table.Row("Allocations, dragging and falling", steady, 0,
+              fmt::format("{} towers laid, {} crystals won; {} allocations the first time",
+                          SharedData::numRestTowers, SharedData::crystalsIncome - crystals, firstTime));
 }
 
 // Rows of eight towers, each with room to lie.

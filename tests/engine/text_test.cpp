@@ -27,8 +27,8 @@ Text& AddLabel(std::string content, TextStyle style, Vec2 size,
 std::vector<std::uint32_t> GlyphsOf(std::string_view source, bool forceLeftToRight = false) {
     RichText text;
     text.Parse(source, true);
-    const ShapedText shaped =
-        ShapeText(text, {.family = "Roboto", .size = 40, .forceLeftToRight = forceLeftToRight});
+    ShapedText shaped;
+    ShapeText(text, {.family = "Roboto", .size = 40, .forceLeftToRight = forceLeftToRight}, shaped);
     EXPECT_EQ(shaped.missingGlyphs, 0) << source;
     std::vector<std::uint32_t> ids;
     for (const ShapedText::Glyph& glyph : shaped.glyphs) ids.push_back(glyph.id);

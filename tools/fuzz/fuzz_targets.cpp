@@ -208,10 +208,13 @@ void RunRichText(std::string_view input) {
     Require(g_utf8_validate_len(plain.data(), plain.size(), nullptr), "the plain text is valid UTF-8");
     Require(plain.empty() || text.spans().back().end == std::ssize(plain), "the spans cover the text");
 
-    const ShapedText shaped = ShapeText(text, {.family = Typography::kDefaultFamily,
-                                               .size = 40,
-                                               .lineBreaks = static_cast<LineBreaks>(input.size() % 3),
-                                               .wrapWidth = 300});
+    ShapedText shaped;
+    ShapeText(text,
+              {.family = Typography::kDefaultFamily,
+               .size = 40,
+               .lineBreaks = static_cast<LineBreaks>(input.size() % 3),
+               .wrapWidth = 300},
+              shaped);
     for (const ShapedText::Glyph& glyph : shaped.glyphs) {
         Require(glyph.span >= 0 && glyph.span < std::ssize(text.spans()), "every glyph has a span");
         Require(std::isfinite(glyph.origin.x + glyph.origin.y), "every glyph has a place");

@@ -18,12 +18,13 @@ constexpr int kBorder = 1;
 }  // namespace
 
 const FontFace& FontFace::Of(PangoFont& font) {
-    static std::map<std::string, FontFace> faces;
+    static std::map<std::string, FontFace, std::less<>> faces;
 
     const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(&font));
     pango_font_description_unset_fields(description.get(), PANGO_FONT_MASK_SIZE);
     const Owned<char, g_free> name(pango_font_description_to_string(description.get()));
-    return faces.try_emplace(name.get(), font).first->second;
+    const auto known = faces.find(name.get());
+    return (known != faces.end() ? known : faces.try_emplace(name.get(), font).first)->second;
 }
 
 FontFace::FontFace(PangoFont& font) {

@@ -1,6 +1,6 @@
 #include "engine/text/text_shaper.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -63,10 +63,12 @@ float SizeRatio(const RichText::Span& span, const ShapeOptions& options) {
 }
 
 void SetFont(PangoLayout& layout, const ShapeOptions& options) {
-    const std::string families = fmt::format("{},Noto Sans Arabic,Noto Sans Devanagari,Noto Sans CJK {}",
-                                             options.family, HanRegion(Typography::language()));
+    fmt::memory_buffer families;
+    fmt::format_to(fmt::appender(families), "{},Noto Sans Arabic,Noto Sans Devanagari,Noto Sans CJK {}",
+                   options.family, HanRegion(Typography::language()));
+    families.push_back('\0');
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-    pango_font_description_set_family(font.get(), families.c_str());
+    pango_font_description_set_family(font.get(), families.data());
     pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(options.weight));
     pango_font_description_set_absolute_size(font.get(), kEm);
     pango_layout_set_font_description(&layout, font.get());
@@ -125,35 +127,39 @@ Owned<PangoLayout, g_object_unref> MakeLayout(const RichText& text, const ShapeO
 // Stacks Pango's lines into a block.
 class BlockBuilder {
 public:
-    BlockBuilder(const RichText& text, const ShapeOptions& options)
+    BlockBuilder(const RichText& text, const ShapeOptions& options, ShapedText& block)
         : text_(text),
           options_(options),
           unit_(options.size / kEm),
           lineGap_(UsesScript(text.plain(), {G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_DEVANAGARI})
                        ? kTallScriptLineGap
-                       : kLineGap) {}
+                       : kLineGap),
+          block_(block) {}
 
-    ShapedText Build(PangoLayout& layout) && {
-        std::vector<Line> lines;
-        for (GSList* line = pango_layout_get_lines_readonly(&layout); line; line = line->next) {
-            lines.push_back(Measure(*static_cast<PangoLayoutLine*>(line->data)));
-            block_.size.x = std::max(block_.size.x, lines.back().width);
-        }
-        for (const Line& line : lines) {
-            if (&line != &lines.front()) block_.size.y += lineGap_ * options_.size;
+    void Build(PangoLayout& layout) {
+        const GSList* const lines = pango_layout_get_lines_readonly(&layout);
+        for (const GSList* link = lines; link; link = link->next)
+            block_.size.x = std::max(block_.size.x, Measure(Item<PangoLayoutLine>(link)).width);
+        for (const GSList* link = lines; link; link = link->next) {
+            const Line line = Measure(Item<PangoLayoutLine>(link));
+            if (link != lines) block_.size.y += lineGap_ * options_.size;
             Vec2 pen((block_.size.x - line.width) * options_.alignment, -block_.size.y - kAscent * line.size);
-            for (const PangoGlyphItem* run : line.runs) Place(*run, pen);
+            for (const GSList* run = line.runs; run; run = run->next) Place(Item<PangoGlyphItem>(run), pen);
             block_.size.y += (kAscent + kDescent) * line.size;
         }
-        return std::move(block_);
     }
 
 private:
     struct Line {
-        std::vector<const PangoGlyphItem*> runs;  // from left to right
+        const GSList* runs;  // from left to right
         float width = 0;
         float size = 0;  // of its largest em
     };
+
+    template <class T>
+    static const T& Item(const GSList* link) {
+        return *static_cast<const T*>(link->data);
+    }
 
     static std::span<const PangoGlyphInfo> GlyphsOf(const PangoGlyphItem& run) {
         return {run.glyphs->glyphs, static_cast<std::size_t>(run.glyphs->num_glyphs)};
@@ -164,9 +170,9 @@ private:
     }
 
     Line Measure(const PangoLayoutLine& source) const {
-        Line line{.size = source.runs ? 0 : options_.size};
+        Line line{.runs = source.runs, .size = source.runs ? 0 : options_.size};
         for (GSList* link = source.runs; link; link = link->next) {
-            const PangoGlyphItem& run = *line.runs.emplace_back(static_cast<PangoGlyphItem*>(link->data));
+            const PangoGlyphItem& run = Item<PangoGlyphItem>(link);
             line.size = std::max(line.size, SizeOf(run));
             for (const PangoGlyphInfo& glyph : GlyphsOf(run)) line.width += glyph.geometry.width * unit_;
         }
@@ -203,14 +209,16 @@ private:
     const ShapeOptions& options_;
     const float unit_;  // the label's units in one of Pango's
     const float lineGap_;
-    ShapedText block_;
+    ShapedText& block_;
 };
 
 }  // namespace
 
-ShapedText ShapeText(const RichText& text, const ShapeOptions& options) {
-    if (text.plain().empty() || !(options.size > 0)) return {};
-    return BlockBuilder(text, options).Build(*MakeLayout(text, options));
+void ShapeText(const RichText& text, const ShapeOptions& options, ShapedText& block) {
+    block.glyphs.clear();
+    block = {.glyphs = std::move(block.glyphs)};
+    if (text.plain().empty() || !(options.size > 0)) return;
+    BlockBuilder(text, options, block).Build(*MakeLayout(text, options));
 }
 
 }  // namespace lumbrel

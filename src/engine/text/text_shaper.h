@@ -43,7 +43,8 @@ struct ShapedText {
     int missingGlyphs = 0;
 };
 
-// For the language of `Typography`. Needs no graphics context.
-ShapedText ShapeText(const RichText& text, const ShapeOptions& options);
+// For the language of `Typography`. Needs no graphics context. The block keeps its memory, so that a counter
+// can change without allocating.
+void ShapeText(const RichText& text, const ShapeOptions& options, ShapedText& block);
 
 }  // namespace lumbrel

@@ -74,18 +74,20 @@ private:
         if (!rich.HasSameShape(previous_)) isShaped_ = false;
     }
 
-    ShapedText ShapeWith(LineBreaks lineBreaks) const {
-        return ShapeText(rich, {.family = family_,
-                                .size = style_.size,
-                                .weight = style_.weight,
-                                .alignment = style_.alignment.x,
-                                .forceLeftToRight = style_.forceLeftToRight,
-                                .lineBreaks = lineBreaks,
-                                .wrapWidth = room_.width() / scale - 2 * style_.outlineWidth});
+    void ShapeWith(LineBreaks lineBreaks, ShapedText& shaped) const {
+        ShapeText(rich,
+                  {.family = family_,
+                   .size = style_.size,
+                   .weight = style_.weight,
+                   .alignment = style_.alignment.x,
+                   .forceLeftToRight = style_.forceLeftToRight,
+                   .lineBreaks = lineBreaks,
+                   .wrapWidth = room_.width() / scale - 2 * style_.outlineWidth},
+                  shaped);
     }
 
     void Shape() {
-        unwrapped = ShapeWith(LineBreaks::AtLineFeeds);
+        ShapeWith(LineBreaks::AtLineFeeds, unwrapped);
         isShaped_ = true;
         quads.Invalidate();
     }
@@ -104,7 +106,7 @@ private:
     }
 
     void Wrap(LineBreaks lineBreaks) {
-        wrapped_ = ShapeWith(lineBreaks);
+        ShapeWith(lineBreaks, wrapped_);
         isWrapped_ = true;
         quads.Invalidate();
     }
