@@ -17,6 +17,9 @@ namespace {
 constexpr std::string_view kGameStateKey = "Main";
 constexpr std::string_view kCameraViewKey = "CameraViewType";
 
+// Leaves room to count on from whatever the file holds.
+constexpr int kMaxCount = INT_MAX / 2;
+
 // Values that live in memory and pass through the store at Load and Save.
 template <class T>
 struct Mirrored {
@@ -60,7 +63,8 @@ void LocalSave::Load() {
     }
 
     for (const auto& [key, flag] : kFlags) flag = GetBool(key, flag);
-    for (const auto& [key, counter] : kCounters) counter = Preferences::GetInt(key, counter);
+    for (const auto& [key, counter] : kCounters)
+        counter = std::clamp(Preferences::GetInt(key, counter), 0, kMaxCount);
     SharedData::cameraViewType = GetEnum(kCameraViewKey, SharedData::cameraViewType);
     setLaunchCounter(std::min(launchCounter(), INT_MAX - 1) + 1);
 }
