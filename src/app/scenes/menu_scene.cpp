@@ -104,7 +104,7 @@ MainMenuModeBanner& AddBanner(RectTransform& column, GameMode mode, int index) {
     RectTransform& labels = content.AddRect("Labels").Fill({.left = 12, .bottom = 2});
     RectTransform& icon = labels.AddRect("Icon").Pin(Anchor::BottomLeft);
     Kit::Picture(icon, fmt::format("Mode{}", Name(mode)));
-    RectTransform& words = labels.AddRect("Words").Fill({.bottom = 10});  // level with the icon's middle
+    RectTransform& words = labels.AddRect("Words").Fill({.bottom = 6});  // level with the icon's middle
     Text& name = Kit::Label(words.AddRect("Name").Pin(Anchor::BottomLeft).Size(480, 68), look.name,
                             {.weight = FontWeight::Bold});
     Text& progress = Kit::Label(words.AddRect("Progress").Pin(Anchor::BottomLeft).Size(300, 44), "", {});

@@ -20,7 +20,7 @@ constexpr float kLandscapeScale = 1.55f;
 constexpr float kLandscapeLift = 44;
 constexpr float kLeastHeight = 980;  // a nearly square window has less, and everything shrinks
 
-constexpr float kVeilAlpha = 0.82f;
+constexpr float kVeilAlpha = 0.78f;
 constexpr float kTextWidth = 672;
 constexpr float kSheetWidth = 736;  // as wide as the card
 // The card reaches this far past the content; so does the veil, which puts its corners off the screen.
@@ -103,6 +103,7 @@ PopupButton& FinishButton(const ButtonFrame& frame, Text& label, Vec2 discAnchor
 void AddPlate(RectTransform& rect, std::string_view sprite, Image& (*round)(Image&)) {
     const Margins lowered{.top = kRowDepth, .bottom = -kRowDepth};
     round(Kit::Picture(rect.AddRect("Edge").Fill(lowered), sprite, kBlack.WithAlpha(0.14f)));
+    round(Kit::ThemedPicture(rect.AddRect("Rim").Fill(Margins::All(-2)), sprite, 0.12f));
     round(Kit::ThemedPicture(rect.AddRect("Plate").Fill(), sprite, 1, Kit::Theme::BackgroundColorA));
     round(Kit::Picture(rect.AddRect("Sheen").Fill(), sprite, kWhite.WithAlpha(0.12f)));
 }

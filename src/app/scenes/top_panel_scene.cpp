@@ -21,7 +21,7 @@ constexpr float kLevelsBarY = -186;
 constexpr float kMovesBarY = -238;
 
 constexpr float kDotSize = 30;
-constexpr float kStarSize = 56;
+constexpr float kStarSize = 52;
 constexpr float kTrackHeight = 12;
 constexpr float kAvatarSize = 46;
 constexpr float kAvatarY = -52;

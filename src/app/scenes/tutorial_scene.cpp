@@ -18,9 +18,9 @@ namespace {
 
 // Two lines are read at a time, while two more may still be fading out.
 constexpr int kLines = 4;
-constexpr Vec2 kLineSize{704, 66};
-constexpr float kFirstLineY = -112;
-constexpr float kLineSpacing = 65;  // TutorialTexts widens it to suit the font
+constexpr Vec2 kLineSize{704, 62};
+constexpr float kFirstLineY = -106;
+constexpr float kLineSpacing = 60;  // TutorialTexts widens it to suit the font
 constexpr float kPlatePadding = 30;
 constexpr float kPlateAlpha = 0.85f;
 constexpr Vec2 kFingertip{0.36f, 0.94f};

@@ -7,8 +7,8 @@ namespace {
 
 constexpr int kPooledSegments = 8;
 constexpr float kFillRate = 10;  // a second
-// From the middle of a mark to just outside it.
-constexpr float kMarkClearance = 22;
+// From the middle of a mark to just outside it, be it the star.
+constexpr float kMarkClearance = 28;
 
 }  // namespace
 
