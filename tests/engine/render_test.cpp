@@ -283,7 +283,7 @@ TEST(SpriteAtlasFile, GivesItsSpritesWithoutAContextAndNamesWhatIsWrong) {
         Files::Write(
             ScratchFile(name + ".json"),
             fmt::format(R"({{"image": "{}", "pixelsPerUnit": 2, "sprites": {{"A": {}}}}})", image, sprite));
-        return &SpriteAtlas::Load(ScratchFile(name)).Get("A");
+        return SpriteAtlas::Load(ScratchFile(name)).Find("A");
     };
 
     const Sprite& sprite = *load("good", "sheet.png", R"({"rect": [2, 1, 4, 2], "border": [1, 0, 2, 1]})");

@@ -39,7 +39,7 @@ protected:
         float widest = 0;
         for (int frame = 0; frame < seconds * frameRate; ++frame) {
             driver().Step();
-            widest = std::max(widest, Angle(part.right(), kRight));
+            widest = std::max(widest, Angle(part.TransformDirection(kRight), kRight));
         }
         return widest;
     }

@@ -1,12 +1,9 @@
 #include "level_forge/gallery.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <numeric>
 
-#include "engine/os/files.h"
+#include "engine/os/json.h"
 #include "level_forge/chance.h"
 
 namespace lumbrel::Forge {
@@ -37,22 +34,15 @@ Gallery::Gallery(const std::filesystem::path& folder) {
 }
 
 void Gallery::ReadPlaces(const std::filesystem::path& file) {
-    try {
-        using Places = std::map<std::string, std::map<std::string, int>>;
-        for (const auto& [modeName, levels] : nlohmann::json::parse(Files::ReadText(file)).get<Places>()) {
-            const auto mode = EnumHelper<GameMode>::Parse(modeName);
-            if (!mode) throw FileError(file, fmt::format("\"{}\" is no mode", modeName));
-            for (const auto& place : levels) {
-                const auto picture =
-                    std::find_if(pictures_.begin(), pictures_.end(),
-                                 [&](const Picture& picture) { return picture.name() == place.first; });
-                if (picture == pictures_.end())
-                    throw FileError(file, fmt::format("\"{}\" is no picture", place.first));
-                hung_[{*mode, place.second}] = static_cast<int>(picture - pictures_.begin());
-            }
+    const Json places = Json::Load(file);
+    for (const auto& [modeName, levels] : places.members()) {
+        const auto mode = EnumHelper<GameMode>::Parse(modeName);
+        if (!mode) levels.Fail("there is no such mode");
+        for (const auto& [pictureName, level] : levels.members()) {
+            const auto picture = std::ranges::find(pictures_, pictureName, &Picture::name);
+            if (picture == pictures_.end()) level.Fail("there is no such picture");
+            hung_[{*mode, level.As<int>()}] = static_cast<int>(picture - pictures_.begin());
         }
-    } catch (const nlohmann::json::exception& failure) {
-        throw FileError(file, failure.what());
     }
 }
 

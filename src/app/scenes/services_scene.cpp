@@ -3,6 +3,7 @@
 #include "app/scenes/scene_kit.h"
 #include "core/global_config.h"
 #include "engine/sdk/local/local_sdks.h"
+#include "engine/sdk/sdks.h"
 #include "engine/ui/scroll_view.h"
 #include "services/links.h"
 #include "services/mopub_ad_network.h"
@@ -288,7 +289,7 @@ void BuildServices(SceneObject& root) {
     LocalSdks& sdks = LocalSdks::shared();
     SceneObject& services = root.AddChild("Services");
     services.Add<LocalSdksRunner>();
-    services.Add<MoPubAdNetwork>(sdks.ads);
+    services.Add<MoPubAdNetwork>(Sdks::ads());
 
     RectTransform& canvas = Kit::AddCanvas(services, "ServicesCanvas", kCanvasOrder);
     AddAchievementNotice(canvas, sdks.gameServices);

@@ -49,9 +49,4 @@ float Angle(Vec<N> a, Vec<N> b) {
     return lengths < 1e-15f ? 0 : std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * kRadToDeg;
 }
 
-// The angle of the turn about `axis` that takes `from` to `to`, in -180..180 degrees.
-inline float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
-}
-
 }  // namespace lumbrel

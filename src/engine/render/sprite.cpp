@@ -40,9 +40,9 @@ const SpriteAtlas& SpriteAtlas::Load(std::string_view asset, TextureOptions opti
     return loaded.at(file);
 }
 
-SpriteAtlas::SpriteAtlas(std::string file, TextureOptions options) : file_(std::move(file)) {
-    const Json document = Json::Load(file_);
-    const std::string image = std::filesystem::path(file_).replace_filename(document["image"].text());
+SpriteAtlas::SpriteAtlas(const std::string& file, TextureOptions options) {
+    const Json document = Json::Load(file);
+    const std::string image = std::filesystem::path(file).replace_filename(document["image"].text());
     const auto texture = Texture::Load(image, options);
     const float pixelsPerUnit = document["pixelsPerUnit"].As<float>();
     if (pixelsPerUnit <= 0) document["pixelsPerUnit"].Fail("must be above 0");
@@ -60,11 +60,6 @@ SpriteAtlas::SpriteAtlas(std::string file, TextureOptions options) : file_(std::
 const Sprite* SpriteAtlas::Find(std::string_view name) const {
     const auto found = std::ranges::find(sprites_, name, &Sprite::name);
     return found == sprites_.end() ? nullptr : &*found;
-}
-
-const Sprite& SpriteAtlas::Get(std::string_view name) const {
-    if (const Sprite* const sprite = Find(name)) return *sprite;
-    throw FileError(file_, "no sprite named " + std::string(name));
 }
 
 }  // namespace lumbrel

@@ -24,7 +24,6 @@ struct Sprite {
     std::shared_ptr<const Texture> texture;
     Rect rect;  // pixels from the texture's bottom left
     Border border;
-    Vec2 pivot{0.5f};  // a fraction of `rect`
     float pixelsPerUnit = 1;
 
     // All of a texture.
@@ -51,13 +50,10 @@ public:
 
     // Null when there is none of that name.
     const Sprite* Find(std::string_view name) const;
-    // Throws FileError when there is none of that name.
-    const Sprite& Get(std::string_view name) const;
 
 private:
-    SpriteAtlas(std::string file, TextureOptions options);
+    SpriteAtlas(const std::string& file, TextureOptions options);
 
-    std::string file_;
     std::vector<Sprite> sprites_;
 };
 

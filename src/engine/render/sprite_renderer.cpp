@@ -23,7 +23,7 @@ void SpriteRenderer::Draw(Painter& painter) const {
     const Vec2 extent = size.value_or(sprite->size());
     const Rect uv = sprite->uvRect();
     const auto corner = [&](Vec2 fraction) {
-        const Vec3 local((fraction - sprite->pivot) * extent, 0);
+        const Vec3 local((fraction - 0.5f) * extent, 0);
         return Painter::Vertex{object().TransformPoint(local), uv.PointAt(fraction), tint};
     };
     painter.DrawQuad({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})}, *material,

@@ -1,5 +1,5 @@
-// A sprite in the 3D scene. It lies in its object's xy plane and shows from both sides. Sprites that follow
-// each other with one material and texture are drawn together.
+// A sprite in the 3D scene. It lies in its object's xy plane, centred on the origin, and shows from both
+// sides. Sprites that follow each other with one material and texture are drawn together.
 #pragma once
 
 #include <optional>

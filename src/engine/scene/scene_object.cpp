@@ -218,18 +218,8 @@ void SceneObject::Rotate(Vec3 localAxis, float angle) {
     setLocalRotation(glm::normalize(localRotation_ * AngleAxis(angle, localAxis)));
 }
 
-void SceneObject::RotateAround(Vec3 point, Vec3 axis, float angle) {
-    const Quat turn = AngleAxis(angle, axis);
-    setPosition(point + turn * (position() - point));
-    setRotation(turn * rotation());
-}
-
 Vec3 SceneObject::TransformPoint(Vec3 point) const {
     return localToWorld() * Vec4(point, 1);
-}
-
-Vec3 SceneObject::TransformVector(Vec3 vector) const {
-    return localToWorld() * Vec4(vector, 0);
 }
 
 Vec3 SceneObject::TransformDirection(Vec3 direction) const {

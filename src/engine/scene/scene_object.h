@@ -118,20 +118,16 @@ public:
     // Exact unless an uneven scale stands above a turn.
     Vec3 worldScale() const;
 
-    Vec3 right() const { return rotation() * kRight; }
     Vec3 up() const { return rotation() * kUp; }
     Vec3 forward() const { return rotation() * kForward; }
 
     // Turns about one of the object's own axes.
     void Rotate(Vec3 localAxis, float angle);
-    // Turns about a line in world space.
-    void RotateAround(Vec3 point, Vec3 axis, float angle);
 
     // From this object's space to the world's, and back. Points are moved, turned and scaled; vectors are
     // turned and scaled; directions are only turned. An axis of scale 0 comes back as 0.
     const Mat4& localToWorld() const;
     Vec3 TransformPoint(Vec3 point) const;
-    Vec3 TransformVector(Vec3 vector) const;
     Vec3 TransformDirection(Vec3 direction) const;
     Vec3 InverseTransformPoint(Vec3 point) const;
     Vec3 InverseTransformVector(Vec3 vector) const;

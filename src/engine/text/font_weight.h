@@ -4,6 +4,6 @@
 namespace lumbrel {
 
 // The values are those that font files declare.
-enum class FontWeight { Light = 300, Regular = 400, Medium = 500, Bold = 700 };
+enum class FontWeight { Regular = 400, Medium = 500, Bold = 700 };
 
 }  // namespace lumbrel

@@ -110,11 +110,6 @@ void Canvas::setMatchWidthOrHeight(float match) {
     FitToScreen();
 }
 
-void Canvas::setReferenceSize(Vec2 size) {
-    settings_.referenceSize = size;
-    FitToScreen();
-}
-
 float Canvas::scaleFactor() const {
     const Vec2 ratio = Vec2(Screen::size()) / settings_.referenceSize;
     return std::pow(ratio.x, 1 - match_) * std::pow(ratio.y, match_);

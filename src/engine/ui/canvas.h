@@ -25,9 +25,7 @@ public:
     explicit Canvas(Settings settings);
 
     // 0 scales the reference size to the screen's width, 1 to its height.
-    float matchWidthOrHeight() const { return match_; }
     void setMatchWidthOrHeight(float match);
-    void setReferenceSize(Vec2 size);
 
     // Null for an overlay.
     const Camera* camera() const { return settings_.camera; }
@@ -50,7 +48,7 @@ private:
     void Update() override { FitToScreen(); }
     void FitToScreen();
 
-    Settings settings_;
+    const Settings settings_;
     float match_ = 0;
 };
 

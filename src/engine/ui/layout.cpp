@@ -62,7 +62,7 @@ void GridLayout::Rebuild() {
     const Vec2 room = grid.size() - Total(padding);
     const Vec2 step = cellSize + spacing;
     const float fitting = step.x > 0 ? (room.x + spacing.x) / step.x + kRoundingSlack : count;
-    const int perRow = static_cast<int>(std::clamp<float>(columns > 0 ? columns : fitting, 1, count));
+    const int perRow = static_cast<int>(std::clamp<float>(fitting, 1, count));
     const int rows = (count + perRow - 1) / perRow;
 
     const Vec2 spare = room - (Vec2(perRow, rows) * step - spacing);

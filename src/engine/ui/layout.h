@@ -32,12 +32,11 @@ public:
     void Rebuild() override;
 };
 
-// Equal cells in rows from the top left.
+// Equal cells in rows from the top left, as many to a row as fit.
 class GridLayout final : public Layout {
 public:
     Vec2 cellSize{100};
     Vec2 spacing{0};
-    int columns = 0;                   // 0: as many as fit
     Vec2 alignment = Anchor::TopLeft;  // of the block of cells in the rectangle
 
     void Rebuild() override;
