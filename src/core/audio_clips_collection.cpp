@@ -1,10 +1,10 @@
 #include "core/audio_clips_collection.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/os/log.h"
+#include "engine/text/strings.h"
 
 namespace lumbrel {
 namespace {
@@ -12,9 +12,7 @@ namespace {
 float VolumeInName(std::string_view name) {
     const std::size_t open = name.find('('), close = name.find(')');
     if (close == std::string_view::npos || open > close) return 1;
-    float volume = 1;
-    const auto [end, error] = std::from_chars(&name[open] + 1, &name[close], volume);
-    return error == std::errc() && end == &name[close] ? volume : 1;
+    return TryParse<float>(name.substr(open + 1, close - open - 1)).value_or(1);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ struct SharedData {
     static int totalSkips() { return skipsIncome - skipsExpense; }
     static bool isTutorial() { return GameModeExt::IsTutorial(currentLevel.gameMode); }
     static bool isRaise() { return GameModeExt::IsRaise(currentLevel.gameMode); }
+    static bool isMovesMode() { return currentLevel.gameMode == GameMode::Moves; }
     static bool isBonusLevel() { return nextBonusLevel == currentLevel; }
 };
 

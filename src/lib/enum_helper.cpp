@@ -1,33 +1,17 @@
 #include "lib/enum_helper.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/text/strings.h"
 
 namespace lumbrel::inline QuilDev {
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    return text;
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const char* const last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    return error == std::errc() && end == last ? std::optional(value) : std::nullopt;
-}
-
-}  // namespace
 
 EnumMembers::EnumMembers(std::string_view declaration) {
     int next = 0;
-    while (!Trimmed(declaration).empty()) {
-        const std::string_view member = declaration.substr(0, declaration.find(','));
-        declaration.remove_prefix(std::min(member.size() + 1, declaration.size()));
+    for (const std::string_view member : Split(declaration, ",")) {
+        if (Trimmed(member).empty()) continue;  // after a trailing comma
         const std::size_t equals = member.find('=');
-        if (equals != member.npos) next = ParseInt(Trimmed(member.substr(equals + 1))).value();
+        if (equals != member.npos) next = TryParse<int>(Trimmed(member.substr(equals + 1))).value();
         names_.push_back(Trimmed(member.substr(0, equals)));
         values_.push_back(next++);
     }
@@ -49,7 +33,7 @@ std::string_view EnumMembers::NameOf(int value) const {
 std::optional<int> EnumMembers::Parse(std::string_view text) const {
     const auto found = std::ranges::find(names_, text);
     if (found != names_.end()) return values_[found - names_.begin()];
-    const std::optional<int> number = ParseInt(text);
+    const std::optional<int> number = TryParse<int>(text);
     return number && !NameOf(*number).empty() ? number : std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "core/local_save.h"
 #include "core/shared_data.h"
 #include "engine/os/command_line.h"
+#include "engine/text/strings.h"
 
 namespace lumbrel {
 namespace {
@@ -15,15 +16,12 @@ constexpr int kLastSubLevel = 255;
 }  // namespace
 
 SavedGame SavedGame::At(std::string_view position) {
-    const auto take = [&] {
-        const std::string_view field = position.substr(0, position.find(':'));
-        position.remove_prefix(std::min(field.size() + 1, position.size()));
-        return field;
-    };
-    const std::optional<GameMode> mode = EnumHelper<GameMode>::Parse(take());
-    if (!mode) throw std::invalid_argument("expected a mode and a level, like Hard:12");
-    const int level = ParseInteger(take(), 1, kLastLevel);
-    const int subLevel = position.empty() ? 0 : ParseInteger(position, 0, kLastSubLevel);
+    const std::vector<std::string_view> fields = Split(position, ":");
+    const std::optional<GameMode> mode = EnumHelper<GameMode>::Parse(fields[0]);
+    if (!mode || fields.size() < 2 || fields.size() > 3)
+        throw std::invalid_argument("expected a mode and a level, like Hard:12");
+    const int level = ParseInteger(fields[1], 1, kLastLevel);
+    const int subLevel = fields.size() > 2 ? ParseInteger(fields[2], 0, kLastSubLevel) : 0;
     return {.position = {*mode, level, subLevel}};
 }
 

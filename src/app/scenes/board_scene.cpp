@@ -26,8 +26,6 @@ namespace {
 
 // ---- In the world
 
-// With the board's top tilt, the view is all but straight down.
-constexpr float kCameraPitch = 35;
 constexpr float kCameraDistance = 30;
 constexpr CameraFitter::Settings kViewSize{.minSceneWidth = 7.4f, .landscapeCameraSize = 4.6f};
 // Cells under the board.

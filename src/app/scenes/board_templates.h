@@ -14,6 +14,9 @@ class TowerView;
 
 namespace BoardTemplates {
 
+// Degrees down. With the board's top tilt, the view is all but straight down.
+inline constexpr float kCameraPitch = 35;
+
 // The layers of a tower's three boxes, from the tower itself to the widest.
 enum Layer { kTowerLayer = 8, kNearTowerLayer, kReachLayer };
 

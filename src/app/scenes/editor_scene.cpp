@@ -56,7 +56,7 @@ constexpr float kTextSize = 17;
 constexpr float kHeadTowerTileScale = 0.36f;  // of the mark on a stand cell
 
 // The board is seen as the game first shows it.
-constexpr float kCameraPitch = 35, kBoardTurn = -45;
+constexpr float kBoardTurn = -45;
 
 // The numbers of one family of colours lie within a block of this many.
 constexpr int kColorBlock = 20;
@@ -231,7 +231,7 @@ struct Stage {
 
 Stage AddStage(SceneObject& root) {
     SceneObject& eye = root.AddChild("Camera");
-    eye.setLocalRotation(AngleAxis(kCameraPitch, kRight));
+    eye.setLocalRotation(AngleAxis(BoardTemplates::kCameraPitch, kRight));
     auto& camera = eye.Add<Camera>();
     camera.clearColor = kPageColor;
 

@@ -4,21 +4,12 @@
 #include <vector>
 
 #include "engine/os/log.h"
+#include "engine/text/strings.h"
 
 namespace lumbrel {
 namespace {
 
 constexpr std::size_t kFirstLanguageCell = 2;
-
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    while (true) {
-        const std::size_t end = text.find(separator);
-        pieces.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) return pieces;
-        text.remove_prefix(end + separator.size());
-    }
-}
 
 }  // namespace
 

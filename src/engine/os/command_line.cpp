@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/os/application.h"
+#include "engine/text/strings.h"
 
 namespace lumbrel {
 namespace {
@@ -16,10 +16,7 @@ constexpr int kLargestWindowSide = 8192;
 
 template <class T>
 T Parse(std::string_view text, std::string_view kind, T min, T max) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size() && value >= min && value <= max)
-        return value;
+    if (const std::optional<T> value = TryParse<T>(text); value >= min && value <= max) return *value;
     throw std::invalid_argument(fmt::format("'{}' is not {} from {} to {}", text, kind, min, max));
 }
 

@@ -2,11 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
+
+#include "engine/text/strings.h"
 
 namespace lumbrel {
 
@@ -231,15 +232,9 @@ void FromJson(const Json& json, std::string& value) {
 }
 
 void FromJson(const Json& json, Color& value) {
-    const std::string_view text = json.isString() ? json.text() : std::string_view();
-    const char* const end = text.data() + text.size();
-    const bool hasAlpha = text.size() == 9;
-    std::uint32_t digits = 0;
-    if ((text.size() != 7 && !hasAlpha) || text[0] != '#'
-        || std::from_chars(text.data() + 1, end, digits, 16).ptr != end) {
-        json.Fail("expected a colour, #RRGGBB or #RRGGBBAA");
-    }
-    value = hasAlpha ? Color::Hex(digits >> 8, (digits & 0xFF) / 255.0f) : Color::Hex(digits);
+    const std::optional<Color> color = json.isString() ? TryParseColor(json.text()) : std::nullopt;
+    if (!color) json.Fail("expected a colour, #RRGGBB or #RRGGBBAA");
+    value = *color;
 }
 
 }  // namespace lumbrel

@@ -3,7 +3,8 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/text/strings.h"
 
 namespace lumbrel {
 namespace {
@@ -15,20 +16,6 @@ constexpr std::string_view kReplacementCharacter = "\uFFFD";
 // Tags are read in either case, as they may have been upper-cased with their text.
 bool StartsWith(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && g_ascii_strncasecmp(text.data(), start.data(), start.size()) == 0;
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view digits, int base) {
-    Number number{};
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number, base);
-    return error == std::errc() && end == digits.end() ? std::optional(number) : std::nullopt;
-}
-
-std::optional<Color> ParseColor(std::string_view digits) {
-    const auto value = ParseNumber<std::uint32_t>(digits, 16);
-    if (value && digits.size() == 6) return Color::Hex(*value);
-    if (value && digits.size() == 8) return Color::Hex(*value >> 8, (*value & 0xFF) / 255.0f);
-    return std::nullopt;
 }
 
 // What stands between a tag's opening and its ">"; empty when it opens otherwise.
@@ -66,11 +53,11 @@ std::size_t RichText::ReadTag(std::string_view rest) {
         ++boldDepth_;
     } else if (StartsWith(tag, "</b>")) {
         if (boldDepth_ > 0) --boldDepth_;
-    } else if (const auto size = ParseNumber<int>(ValueOf(tag, "<size="), 10); size > 0) {
+    } else if (const auto size = TryParse<int>(ValueOf(tag, "<size=")); size > 0) {
         sizes_.push_back(*size);
     } else if (StartsWith(tag, "</size>")) {
         if (!sizes_.empty()) sizes_.pop_back();
-    } else if (const auto color = ParseColor(ValueOf(tag, "<color=#"))) {
+    } else if (const auto color = TryParseColor(ValueOf(tag, "<color="))) {
         colors_.push_back(*color);
     } else if (StartsWith(tag, "</color>")) {
         if (!colors_.empty()) colors_.pop_back();

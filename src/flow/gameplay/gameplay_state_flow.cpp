@@ -152,7 +152,7 @@ void GameplayStateFlow::OnSubLevelWon() {
 }
 
 void GameplayStateFlow::OnLevelLost() {
-    if (CurrentMode() == GameMode::Moves) TryWhilePlaying(SubState::MovesLost);
+    if (SharedData::isMovesMode()) TryWhilePlaying(SubState::MovesLost);
 }
 
 void GameplayStateFlow::OnHintEndedUnsolved() {
@@ -170,7 +170,7 @@ void GameplayStateFlow::ApplyHint() {
 void GameplayStateFlow::ShowFailPopup() {
     SetState(State::FailPopup);
     Sound::Play(SoundType::level_fail, 1, 1);
-    if (CurrentMode() == GameMode::Moves) UIController::instance->ShowPopup(PopupType::MovesLost);
+    if (SharedData::isMovesMode()) UIController::instance->ShowPopup(PopupType::MovesLost);
 }
 
 void GameplayStateFlow::ContinueWithFullBudget() {
@@ -383,7 +383,7 @@ void GameplayStateFlow::LoadSubLevel() {
         subLevelForTest_.reset();
     } else {
         parts_.currentLogicBoard.LoadBoard(SharedData::currentLevel);
-        if (CurrentMode() == GameMode::Moves) {
+        if (SharedData::isMovesMode()) {
             const int towers = static_cast<int>(parts_.currentLogicBoard.board().towers.size());
             SharedData::movesLeft = SharedData::maxMoves =
                 GetMovesForLevel(towers, SharedData::currentLevel.levelNum);

@@ -53,10 +53,6 @@ void Play(const Impact& impact, float speed, bool isGoalMove) {
         HapticController::ImpactFeedback(HapticFeedback::Style::Light, kHapticDelay);
 }
 
-bool IsMovesMode() {
-    return SharedData::currentLevel.gameMode == GameMode::Moves;
-}
-
 TowerState GoalState() {
     return SharedData::isRaise() ? TowerState::Stand : TowerState::Rest;
 }
@@ -250,7 +246,7 @@ bool BoardView::IsWon() const {
 }
 
 bool BoardView::IsLost() const {
-    return IsMovesMode() && SharedData::movesLeft <= 0;
+    return SharedData::isMovesMode() && SharedData::movesLeft <= 0;
 }
 
 bool BoardView::areAllTowersIdle() const {
@@ -339,7 +335,7 @@ void BoardView::OnTowerStateChanged(TowerView& tower, bool logicStateChanged) {
     crystals.OnTowerStateChanged(logic);
     SharedData::numRestTowers = board_->GetNumRestTowers();
     if (logic.state == GoalState()) boardHistory_.SaveAction(tower);
-    if (IsMovesMode() && logic.state == TowerState::Rest) --SharedData::movesLeft;
+    if (SharedData::isMovesMode() && logic.state == TowerState::Rest) --SharedData::movesLeft;
     lastActionTime_ = FrameClock::time();
 
     if (IsWon()) {

@@ -50,12 +50,8 @@ Anim DefaultLabelHideAnim(Text& label) {
     return LabelOut(label, 0.1f);
 }
 
-bool IsMovesMode() {
-    return SharedData::currentLevel.gameMode == GameMode::Moves;
-}
-
 bool HasNoHints() {
-    return !GameAds::inited() || IsMovesMode();
+    return !GameAds::inited() || SharedData::isMovesMode();
 }
 
 bool HideLabelTrigger() {
@@ -80,7 +76,7 @@ void UIElementsVisibleController::Init() {
     Define(Element::TopPanel, Anims::Alpha(parts_.topPanel, 1).SetDuration(0.3f),
            Anims::Alpha(parts_.topPanel, 0).SetDuration(0.1f));
     Define(Element::Moves, parts_.movesLabel.GetShowAnim(), parts_.movesLabel.GetHideAnim(),
-           [] { return !IsMovesMode(); });
+           [] { return !SharedData::isMovesMode(); });
     Define(Element::TutorialLabel, LabelIn(parts_.tutorialLabel, 0.3f), LabelOut(parts_.tutorialLabel, 0.25f),
            [] { return !SharedData::isTutorial(); });
 

@@ -70,7 +70,7 @@ Anim LevelsBarController::NextLevelAnim(const Trigger& startBoardShowingTrigger)
 Anim LevelsBarController::ChangeWholeBarAnim(const Trigger& startBoardShowingTrigger, float hidingDuration,
                                              float showingDuration) {
     const Anim change = Anims::Dynamic([=, this] {
-        return SharedData::currentLevel.gameMode == GameMode::Moves
+        return SharedData::isMovesMode()
                    ? FadeWholeBarAnim(startBoardShowingTrigger, hidingDuration, showingDuration)
                    : SlideWholeBarAnim(startBoardShowingTrigger, hidingDuration, showingDuration);
     });

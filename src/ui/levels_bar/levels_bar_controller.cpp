@@ -34,7 +34,7 @@ void LevelsBarController::Update() {
                                 true);
     }
     MirrorForLanguage(view_.object());
-    if (SharedData::currentLevel.gameMode == GameMode::Moves) PlaceBar();
+    if (SharedData::isMovesMode()) PlaceBar();
 }
 
 void LevelsBarController::ShowComplexView() {
@@ -82,7 +82,7 @@ void LevelsBarController::ShowSubLevels() {
 
 void LevelsBarController::PlaceBar() {
     RectTransform& bar = view_.rectTransform();
-    const bool isAtSide = SharedData::currentLevel.gameMode == GameMode::Moves;
+    const bool isAtSide = SharedData::isMovesMode();
     const float sideX =
         Locale::isRightAlignLanguage() ? bar.parentRect()->width() - kMovesModeIndent : kMovesModeIndent;
     bar.setPivot(isAtSide ? Anchor::TopLeft : Anchor::Top);

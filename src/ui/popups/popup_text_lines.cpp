@@ -2,6 +2,7 @@
 
 #include "core/text/font_size.h"
 #include "core/text/locale.h"
+#include "engine/text/strings.h"
 #include "lib/anim/anims.h"
 #include "ui/popups/popup_button.h"
 
@@ -14,12 +15,6 @@ constexpr float kLineSpacing = 1.25f;
 constexpr float kRiseDistance = 30;
 constexpr float kRiseTime = 0.16f;
 constexpr float kLongestStagger = 0.04f;
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
 
 }  // namespace
 
