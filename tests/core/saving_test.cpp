@@ -9,6 +9,7 @@
 #include "core/service_settings.h"
 #include "core/shared_data.h"
 #include "engine/math/random.h"
+#include "support/data_path.h"
 #include "support/log_capture.h"
 
 namespace lumbrel {
@@ -206,11 +207,11 @@ TEST(LocalSave, AfterClearNothingIsSaved) {
     LocalSave::Save();
     LocalSave::Clear();
     LocalSave::Save();
-    EXPECT_EQ(Files::ReadText(Files::dataFolder() / "preferences.json"), "{}");
+    EXPECT_EQ(Files::ReadText(DataPath("preferences.json")), "{}");
 }
 
 TEST(LocalSave, TakesOverTheInstantAppCookie) {
-    const std::filesystem::path cookie = Files::dataFolder() / "instant_app_cookie";
+    const std::filesystem::path cookie = DataPath("instant_app_cookie");
     Files::Write(cookie, Record(2, "{"));
     LocalSave::Load();
     EXPECT_EQ(LocalSave::lastGameMode(), Tutorial) << "a damaged one skips no tutorial";

@@ -14,9 +14,9 @@
 #include "core/debug_sounds_loader.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/os/files.h"
-#include "engine/os/frame_clock.h"
 #include "engine/scene/scene.h"
 #include "support/log_capture.h"
+#include "support/scene_frames.h"
 #include "support/temp_folder.h"
 
 namespace lumbrel {
@@ -162,8 +162,7 @@ TEST_F(SoundTest, TheDebugLoaderReadsWavThenOggAndSkipsDamagedFiles) {
     });
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_THAT(names, IsEmpty());
-        FrameClock::BeginFrame(0.02f);
-        Scene::Update();
+        RunFrames();
     }
     EXPECT_THAT(names, ElementsAre("b(0.5)", "a"));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("damaged.wav")));

@@ -14,9 +14,6 @@
 namespace lumbrel {
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
-
 // A canvas of 200 x 200 units on a screen of 100 x 100 pixels.
 class CanvasTest : public PixelTest {
 protected:

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "support/data_path.h"
 #include "support/pixel_test.h"
 
 namespace lumbrel {
@@ -16,20 +17,14 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
-
-std::string ScratchFile(std::string_view name) {
-    return Files::dataFolder() / name;
-}
-
 // A shader at an absolute path, with the given pragmas, declarations and colour.
 std::shared_ptr<Material> MaterialOf(std::string_view name, const std::string& head,
                                      const std::string& color) {
-    Files::Write(ScratchFile(name) + ".glsl",
+    Files::Write(DataPath(name) += ".glsl",
                  "#include \"include/common.glsl\"\n" + head
                      + "\n#ifdef VERTEX\nvoid main() { gl_Position = ClipPosition(WorldPosition()); }\n"
                        "#else\nvoid main() { fragColor = " + color + "; }\n#endif\n");
-    return std::make_shared<Material>(ScratchFile(name));
+    return std::make_shared<Material>(DataPath(name).string());
 }
 
 // The screen is 64 pixels square, and the world's origin is at its centre.
@@ -126,9 +121,9 @@ TEST_F(Drawing, UniformsComeFromTheMaterialThenTheGlobalsAndKeywordsPickTheVaria
 TEST_F(Drawing, PicturesStayUprightAndTheirClearPixelsLeaveNoFringe) {
     Bitmap picture({1, 2});
     picture.at(0, 0) = ToBytes(kWhite);
-    picture.SavePng(ScratchFile("half.png"));
+    picture.SavePng(DataPath("half.png"));
     camera.clearColor = kWhite;
-    SpriteRenderer& sprite = AddSprite({0, 0, 0}, kWhite, &Sprite::Load(ScratchFile("half.png")));
+    SpriteRenderer& sprite = AddSprite({0, 0, 0}, kWhite, &Sprite::Load(DataPath("half.png").string()));
     EXPECT_THAT(Center(), IsColor(kWhite));
 
     sprite.color = kRed;
@@ -277,13 +272,13 @@ TEST_F(Drawing, ShippedShadersCompileAndABrokenOneIsNamed) {
 }
 
 TEST(SpriteAtlasFile, GivesItsSpritesWithoutAContextAndNamesWhatIsWrong) {
-    Bitmap({8, 4}).SavePng(ScratchFile("sheet.png"), PixelFormat::Alpha8);
-    Files::Write(ScratchFile("torn.png"), "\x89PNG");
+    Bitmap({8, 4}).SavePng(DataPath("sheet.png"), PixelFormat::Alpha8);
+    Files::Write(DataPath("torn.png"), "\x89PNG");
     const auto load = [](const std::string& name, std::string_view image, std::string_view sprite) {
         Files::Write(
-            ScratchFile(name + ".json"),
+            DataPath(name + ".json"),
             fmt::format(R"({{"image": "{}", "pixelsPerUnit": 2, "sprites": {{"A": {}}}}})", image, sprite));
-        return SpriteAtlas::Load(ScratchFile(name)).Find("A");
+        return SpriteAtlas::Load(DataPath(name).string()).Find("A");
     };
 
     const Sprite& sprite = *load("good", "sheet.png", R"({"rect": [2, 1, 4, 2], "border": [1, 0, 2, 1]})");

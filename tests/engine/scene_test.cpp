@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/os/frame_clock.h"
 #include "engine/scene/rect_transform.h"
+#include "support/scene_frames.h"
 
 namespace lumbrel {
 namespace {
@@ -43,12 +43,6 @@ std::vector<std::string> TakeCalls() {
     return std::exchange(calls, {});
 }
 
-void RunFrame() {
-    FrameClock::BeginFrame(0.1f);
-    Scene::Update();
-    Scene::EndFrame();
-}
-
 MATCHER_P(IsNear, expected, "") {
     return glm::distance(arg, expected) < 1e-3f;
 }
@@ -61,15 +55,15 @@ TEST(Scene, ComponentsWakeOnceBuiltAndRunOnlyWhileActive) {
     });
     EXPECT_THAT(TakeCalls(), ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"));
 
-    RunFrame();
+    RunFrames();
     EXPECT_THAT(TakeCalls(),
                 ElementsAre("a.Start", "b.Start", "b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"));
 
     root.Get<Probe>()->setEnabled(false);
     root.setActive(false);
-    RunFrame();
+    RunFrames();
     root.setActive(true);
-    RunFrame();
+    RunFrames();
     EXPECT_THAT(TakeCalls(),
                 ElementsAre("a.OnDisable", "b.OnDisable", "b.OnEnable", "b.Update", "b.LateUpdate"));
 }
@@ -85,9 +79,9 @@ TEST(Scene, AnObjectMayDestroyItsParentFromAnyCallback) {
             parent.Destroy();
             parent.AddChild("late").Add<Probe>();
         });
-        RunFrame();
+        RunFrames();
         if (probe) probe->object().Destroy();
-        RunFrame();
+        RunFrames();
 
         EXPECT_FALSE(probe);
         EXPECT_FALSE(sibling);
@@ -114,7 +108,7 @@ TEST(Scene, RoutinesAndListenersEndWithTheirComponent) {
 
     std::vector<int> steps{step};
     for (int frame = 0; frame < 4; ++frame) {
-        RunFrame();
+        RunFrames();
         steps.push_back(step);
     }
     EXPECT_THAT(steps, ElementsAre(1, 2, 2, 2, 3));
@@ -122,7 +116,7 @@ TEST(Scene, RoutinesAndListenersEndWithTheirComponent) {
     signal();
     probe.object().Destroy();
     signal();
-    for (int frame = 0; frame < 4; ++frame) RunFrame();
+    RunFrames(4);
     EXPECT_EQ(step, 3);
     EXPECT_EQ(heard, 1);
 }

@@ -9,6 +9,7 @@
 #include "engine/os/frame_clock.h"
 #include "engine/os/json.h"
 #include "engine/os/preferences.h"
+#include "support/data_path.h"
 #include "support/log_capture.h"
 
 namespace lumbrel {
@@ -18,10 +19,6 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-fs::path DataPath(std::string_view name) {
-    return Files::dataFolder() / name;
-}
 
 TEST(Json, WritesWhatItReadInOrderAndCompactly) {
     const Json json =

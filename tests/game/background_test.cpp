@@ -19,7 +19,6 @@
 namespace lumbrel {
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 constexpr float kLeastTextContrast = 4.5f, kLeastTileContrast = 1.25f;
 
 // The accessibility guidelines' measures.

@@ -11,6 +11,7 @@
 #include "services/analytics_consent.h"
 #include "services/classic_app_review.h"
 #include "services/platform_game_service.h"
+#include "support/data_path.h"
 
 namespace lumbrel {
 namespace {
@@ -25,7 +26,6 @@ using testing::Pair;
 
 class Services : public GameTest {
 protected:
-    static std::filesystem::path DataPath(std::string_view name) { return Files::dataFolder() / name; }
     static const LocalGameServices::Profile& profile() { return LocalSdks::shared().gameServices.profile(); }
 
     void TapThrough(std::initializer_list<std::string_view> buttons) {

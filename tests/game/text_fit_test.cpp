@@ -8,6 +8,7 @@
 #include "engine/sdk/local/local_sdks.h"
 #include "engine/ui/text.h"
 #include "game/game_fixture.h"
+#include "support/data_path.h"
 #include "ui/popups/popup_type.h"
 #include "ui/ui_controller.h"
 
@@ -75,7 +76,7 @@ TEST_P(TextFit, InTheTutorial) {
 }
 
 TEST_P(TextFit, OnEveryOtherScreen) {
-    Files::Write(Files::dataFolder() / "ads.json", R"({"hasConsent": true})");  // for the opt-out button
+    Files::Write(DataPath("ads.json"), R"({"hasConsent": true})");  // for the opt-out button
     Start({.position = {GameMode::Normal, 1234, 0}, .hints = 0, .crystals = 12345});
     CheckLabels("the main menu");
     for (const char* banner : {"Banner.Hard", "Banner.Raise", "Banner.Moves", "Banner.Normal"}) {

@@ -8,6 +8,7 @@
 #include "game/game_fixture.h"
 #include "puzzle/visuals/sprite_atlases.h"
 #include "puzzle/visuals/ui_atlas_image.h"
+#include "support/data_path.h"
 #include "ui/popups/popup_sprites.h"
 #include "ui/popups/popup_type.h"
 
@@ -21,7 +22,7 @@ class Tour : public GameTest {
 protected:
     Tour() {
         frameRate = 30;
-        options.servicesFile = Files::dataFolder() / "services.json";
+        options.servicesFile = DataPath("services.json");
         Files::Write(options.servicesFile, R"({"rateUsUrl": "https://store.example/lumbrel"})");
     }
 
@@ -33,7 +34,7 @@ protected:
             SharedData::progress.SetModeReached(Hard);
             FinishLevel();
         });
-        std::filesystem::remove(Files::dataFolder() / "preferences.json");
+        std::filesystem::remove(DataPath("preferences.json"));
     }
 
     void Tap(std::initializer_list<std::string_view> buttons) {

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "engine/os/frame_clock.h"
 #include "engine/scene/scene.h"
 #include "lib/anim/animated_component_template.h"
 #include "lib/anim/anims.h"
 #include "lib/anim/global_player.h"
 #include "lib/anim/shake_tween.h"
 #include "support/log_capture.h"
+#include "support/scene_frames.h"
 
 namespace lumbrel {
 namespace {
@@ -30,14 +30,6 @@ protected:
 
     // Leaves the time that the node took in `consumed`.
     AnimResult Advance(IAnim& anim, float seconds) { return anim.NextFrame(consumed = seconds); }
-
-    static void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) {
-            FrameClock::BeginFrame(0.1f);
-            Scene::Update();
-            Scene::EndFrame();
-        }
-    }
 
     std::string calls;
     float value = -1;

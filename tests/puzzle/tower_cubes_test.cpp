@@ -19,8 +19,6 @@ using MeshType = TowerColorsSO::MeshType;
 using Face = CubeMesh::Plane;
 using testing::FloatNear;
 
-constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
-
 TEST(CubeFacesTest, CurvedVerticesJoinTheFaceThatTheyLeanTo) {
     const Vec3 slanted{0.707f, 0.707f, 0};
     EXPECT_EQ(CubeFaces::TextureNormal({0.5f, 0.3f, 0}, slanted, MeshType::Arc), kRight);

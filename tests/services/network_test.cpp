@@ -16,6 +16,7 @@
 #include "services/links.h"
 #include "services/remote_config.h"
 #include "services/services_config.h"
+#include "support/data_path.h"
 #include "support/log_capture.h"
 
 namespace lumbrel {
@@ -284,7 +285,7 @@ TEST(Https, ACertificateThatIsNotTrustedIsRefused) {
 TEST(ServicesConfig, AnotherFileReplacesOnlyTheMembersThatItHas) {
     ServicesConfig::Load();
     const std::u16string shippedCode = ServicesConfig::checksumCode;
-    ServicesConfig::file = Files::dataFolder() / "services.json";
+    ServicesConfig::file = DataPath("services.json");
     Files::Write(ServicesConfig::file, R"({"rateUsUrl": "https://store.example/", "checksumSeed": 5})");
     ServicesConfig::Load();
     EXPECT_EQ(GlobalConfig::RateUsUrl, "https://store.example/");

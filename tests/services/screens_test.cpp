@@ -12,6 +12,7 @@
 #include "puzzle/visuals/sprite_atlases.h"
 #include "puzzle/visuals/visual_assets.h"
 #include "services/links.h"
+#include "support/data_path.h"
 #include "support/pixel_test.h"
 #include "ui/widgets/default_button.h"
 #include "ui/widgets/ui_color.h"
@@ -22,7 +23,7 @@ namespace {
 class ServiceScreens : public PixelTest {
 protected:
     ServiceScreens() : PixelTest({828, 1472}) {
-        Files::Write(Files::dataFolder() / "game_service.json", R"({
+        Files::Write(DataPath("game_service.json"), R"({
             "achievements": {"ach_complete_levels_total_2": 100, "ach_complete_level_hard": 100, "ach_find_197_key": 100, "ach_check_credits": 100,
                              "ach_complete_levels_total_22": 86, "ach_do_moves_500": 45, "ach_days_in_row_7": 14, "ach_total_time_played_min_480": 1},
             "bestScores": {"lb_levels_progress": 4519, "lb_total_time": 999540000, "lb_level_progress_mode_hard": 7}})");

@@ -17,7 +17,9 @@
 #include "services/local_notifications.h"
 #include "services/mopub_ad_network.h"
 #include "services/statistics.h"
+#include "support/data_path.h"
 #include "support/log_capture.h"
+#include "support/scene_frames.h"
 
 namespace lumbrel {
 namespace {
@@ -40,15 +42,13 @@ protected:
 
     static void Step(int frames = 5) {
         for (int i = 0; i < frames; ++i) {
-            FrameClock::BeginFrame(0.1f);
             GameStateSerialization::ResetCache();
-            Scene::Update();
-            Scene::EndFrame();
+            RunFrames();
         }
     }
 
     static void SetNow(std::string_view time) { Calendar::SetNow(*DateTime::ParseIso(time)); }
-    static Json ReadFile(std::string_view name) { return Json::Load(Files::dataFolder() / name); }
+    static Json ReadFile(std::string_view name) { return Json::Load(DataPath(name)); }
 
     LocalSdks& sdks = LocalSdks::shared();
     MoPubAdNetwork* network = nullptr;
@@ -188,7 +188,7 @@ TEST_F(GameService, TheCloudCopyIsNotWrittenUntilItHasBeenMerged) {
 
 TEST_F(GameService, ACloudCopyOfALaterVersionIsLeftAlone) {
     const std::string profile = R"({"savedGames":{"Lumbrel":"AwAAAA=="}})";
-    Files::Write(Files::dataFolder() / "game_service.json", profile);
+    Files::Write(DataPath("game_service.json"), profile);
     Launch launch;
     SignIn(launch);
     Save(launch);
@@ -271,7 +271,7 @@ TEST_F(StandIns, ConsentToPersonalisedAdvertsIsNotPresumedAndOptingOutLasts) {
     Step();
     EXPECT_FALSE(sdks.ads.hasConsent());
 
-    Files::Write(Files::dataFolder() / "ads.json", R"({"hasConsent": true})");
+    Files::Write(DataPath("ads.json"), R"({"hasConsent": true})");
     GameAds::Init();
     Step();
     EXPECT_TRUE(GameAds::personalizedAds());
@@ -305,7 +305,7 @@ TEST_F(StandIns, RemindersAreSetForTheTimeOfTheLastOpening) {
 }
 
 TEST_F(StandIns, TheCrashLogGetsEveryLineAndStaysBounded) {
-    const std::filesystem::path file = Files::dataFolder() / "crash.log";
+    const std::filesystem::path file = DataPath("crash.log");
     sdks.crashReports.checkOutcome = Outcome::Fail;
     FirebaseEvents::Init();
     Step();

@@ -14,6 +14,8 @@ namespace lumbrel {
 
 class Camera;
 
+inline constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
 class PixelTest : public testing::Test {
 protected:
     explicit PixelTest(Vec2i screenSize = {64, 64});
