@@ -53,15 +53,28 @@ TEST(Programs, BadInputGivesOneLineThatNamesTheCause) {
         {"SDL_VIDEODRIVER=dummy lumbrel --data-dir .", 1, "OpenGL ES 3.0"},
         {"lumbrel-drive", 1, "--data-dir"},
         {"lumbrel-drive --data-dir . --now tomorrow", 2, "--now"},
-        // Away from its assets.
-        {"mkdir bin && cp \"$(command -v lumbrel-drive)\" bin && echo step 9 | bin/lumbrel-drive --data-dir "
-         ".",
-         1, "share/lumbrel/"},
     };
     for (const auto& [script, exitCode, cause] : cases) {
         const Outcome outcome = RunScript(TempFolder(), script);
         EXPECT_EQ(outcome.exitCode, exitCode) << script;
         EXPECT_THAT(outcome.err, testing::ElementsAre(HasSubstr(cause))) << script;
+    }
+}
+
+TEST(Programs, AMissingOrDamagedAssetStopsTheStartWithOneLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"rm -r *", "share/lumbrel/"},
+        {"truncate -s 0 texts/texts.tsv", "texts.tsv: holds no texts"},
+        {"truncate -s -100 visuals/strips/wood.png", "wood.png: the picture is cut short"},
+        {"truncate -s -100 audio/level_fail*", "the sound is cut short"},
+    };
+    for (const auto& [damage, cause] : cases) {
+        const Outcome outcome = RunScript(TempFolder(), fmt::format(R"sh(
+            mkdir bin share && cp "$(command -v lumbrel-drive)" bin && cp -rL '{}' share/lumbrel
+            cd share/lumbrel && {} && echo step 9 | ../../bin/lumbrel-drive --data-dir ../../data)sh",
+                                                                    Files::Asset("").string(), damage));
+        EXPECT_EQ(outcome.exitCode, 1) << damage;
+        EXPECT_THAT(outcome.err, testing::ElementsAre(HasSubstr(cause))) << damage;
     }
 }
 
@@ -78,7 +91,7 @@ resize 1 1
 draw 2
 resize 160 90
 step 30 144
-shot wide.png
+shot wide shot.png
 END)";
     const TempFolder folder, again;
     const Outcome outcome = RunScript(folder, script);
@@ -95,10 +108,11 @@ END)";
     EXPECT_EQ(state["language"].text(), "German");
     EXPECT_EQ(state["level"].As<int>(), 3);
     EXPECT_EQ(state["towers"].items().at(0)["state"].text(), "Stand");
-    EXPECT_EQ(Bitmap::LoadPng(folder.path() / "wide.png").size(), Vec2i(160, 90));
+    EXPECT_EQ(Bitmap::LoadPng(folder.path() / "wide shot.png").size(), Vec2i(160, 90));
 
     EXPECT_EQ(RunScript(again, script).out, outcome.out);
-    EXPECT_TRUE(Files::ReadBytes(folder.path() / "wide.png") == Files::ReadBytes(again.path() / "wide.png"));
+    EXPECT_TRUE(Files::ReadBytes(folder.path() / "wide shot.png")
+                == Files::ReadBytes(again.path() / "wide shot.png"));
 }
 
 TEST(Programs, TheDriverEndsWhenTheGameQuits) {

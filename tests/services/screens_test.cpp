@@ -28,7 +28,7 @@ protected:
                              "ach_complete_levels_total_22": 86, "ach_do_moves_500": 45, "ach_days_in_row_7": 14, "ach_total_time_played_min_480": 1},
             "bestScores": {"lb_levels_progress": 4519, "lb_total_time": 999540000, "lb_level_progress_mode_hard": 7}})");
         sdks.gameServices.Activate({});
-        Locale::Init(Files::ReadText(Files::Asset(Locale::kTextsAsset)));
+        Locale::InitShipped();
 
         SceneObject& root = Scene::AddRoot("Game");
         root.Add<SpriteAtlases>().Init();

@@ -33,7 +33,7 @@ protected:
     }
 
     static TopPanelScene Build() {
-        Locale::Init(Files::ReadText(Files::Asset(Locale::kTextsAsset)));
+        Locale::InitShipped();
         SceneObject& root = Scene::AddRoot("Root");
         root.Add<ScreenOrientationController>();
         root.Add<SpriteAtlases>().Init();

@@ -9,6 +9,7 @@
 #include "driver/state_json.h"
 #include "engine/os/command_line.h"
 #include "engine/render/quality.h"
+#include "engine/text/strings.h"
 
 namespace lumbrel {
 namespace {
@@ -120,12 +121,17 @@ std::vector<std::string> Words(std::string_view text) {
     return words;
 }
 
-Json Run(Driver& driver, std::vector<std::string> words) {
+Json Run(Driver& driver, std::string_view line) {
+    std::vector<std::string> words = Words(line);
     if (words.empty()) throw DriverError("empty command");
     const Command* const command = std::ranges::find(kCommands, words.front(), &Command::name);
     if (command == std::end(kCommands)) throw DriverError("unknown command '" + words.front() + "'");
 
     words.erase(words.begin());
+    // A path is the rest of the line, spaces and all.
+    if (command->arguments == "FILE" && !words.empty()) {
+        words = {std::string(Trimmed(Trimmed(line).substr(command->name.size())))};
+    }
     const std::size_t most = Words(command->arguments).size();
     if (words.size() > most || words.size() + std::ranges::count(command->arguments, '[') < most) {
         throw DriverError(fmt::format("usage: {} {}", command->name, command->arguments));
@@ -139,7 +145,7 @@ Json Run(Driver& driver, std::vector<std::string> words) {
 
 Json Execute(Driver& driver, const std::string& line) {
     try {
-        const Json answer = Run(driver, Words(line));
+        const Json answer = Run(driver, line);
         return driver.hasQuit() ? Json(Json::Object{{"quit", true}}) : answer;
     } catch (const DriverError& failure) {
         return Json::Object{{"error", failure.what()}};

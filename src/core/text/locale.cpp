@@ -6,6 +6,7 @@
 #include "core/text/arabic_shaper.h"
 #include "core/text/system_language_helper.h"
 #include "core/text/texts_table.h"
+#include "engine/os/files.h"
 #include "engine/os/log.h"
 #include "engine/text/typography.h"
 
@@ -33,6 +34,13 @@ std::string_view LanguageTag(Language language) {
 
 void Locale::Init(std::string_view texts) {
     table.Load(texts);
+}
+
+void Locale::InitShipped() {
+    const std::filesystem::path file = Files::Asset(kTextsAsset);
+    Init(Files::ReadText(file));
+    if (table.languages[static_cast<int>(Language::English)].lines.empty())
+        throw FileError(file, "holds no texts");
 }
 
 void Locale::SetLanguage(Language chosen) {

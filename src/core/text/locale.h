@@ -18,6 +18,8 @@ public:
 
     // Takes the contents of the texts table.
     static void Init(std::string_view texts);
+    // With the table that ships. Throws FileError when there is nothing in it to show.
+    static void InitShipped();
 
     // What the player chose, which may be `System`.
     static Language choosenLanguage() { return choosenLanguage_; }

@@ -8,10 +8,23 @@
 
 namespace lumbrel {
 
+namespace {
+
+// The decoder takes a WAV file that ends before its header says it does for a shorter sound.
+bool IsCutShort(SNDFILE& sound, const std::filesystem::path& file) {
+    SF_CHUNK_INFO samples{.id = "data", .id_size = 4};
+    const SF_CHUNK_ITERATOR* const chunk = sf_get_chunk_iterator(&sound, &samples);
+    return chunk && sf_get_chunk_size(chunk, &samples) == SF_ERR_NO_ERROR
+           && samples.datalen > file_size(file);
+}
+
+}  // namespace
+
 Waveform Waveform::Load(const std::filesystem::path& file) {
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> sound(sf_open(file.c_str(), SFM_READ, &info), sf_close);
     if (!sound) throw FileError(file, sf_strerror(nullptr));
+    if (IsCutShort(*sound, file)) throw FileError(file, "the sound is cut short");
     if (info.channels > 2) throw FileError(file, "neither mono nor stereo");
 
     // Read in pieces: the length in a damaged header could be anything.

@@ -19,6 +19,14 @@ constexpr int kLargestSide = 8192;
     throw FileError(file, std::string("not a usable picture (") + stbi_failure_reason() + ")");
 }
 
+// Pixels are decoded only when first drawn, which may be far into the game; this much is known at once.
+bool IsCutShort(std::FILE& stream) {
+    constexpr std::string_view kLastChunk = "IEND\xAE\x42\x60\x82";
+    char end[kLastChunk.size()];
+    return std::fseek(&stream, -std::ssize(end), SEEK_END) != 0
+           || std::fread(end, sizeof end, 1, &stream) != 1 || std::string_view(end, sizeof end) != kLastChunk;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(Vec2i size, Color32 fill) : size_(size), pixels_(std::size_t(size.x) * size.y, fill) {}
@@ -30,6 +38,7 @@ Bitmap::Header Bitmap::ReadPngHeader(const std::string& file) {
     Vec2i size(0);
     int channels = 0;
     if (!stbi_info_from_file(stream.get(), &size.x, &size.y, &channels)) ThrowUnreadable(file);
+    if (IsCutShort(*stream)) throw FileError(file, "the picture is cut short");
     if (size.x > kLargestSide || size.y > kLargestSide) throw FileError(file, "the picture is too large");
     return {size, channels == 1 ? PixelFormat::Alpha8 : PixelFormat::Rgba8};
 }

@@ -10,7 +10,6 @@
 #include "core/text/font_size.h"
 #include "core/text/locale.h"
 #include "engine/os/application.h"
-#include "engine/os/files.h"
 #include "engine/os/log.h"
 #include "engine/os/screen.h"
 #include "engine/render/shader.h"
@@ -64,7 +63,7 @@ void EntryPoint::Awake() {
     FontSizeValues::Init();
     LocalSave::Load();
     Sound::Init();
-    Locale::Init(Files::ReadText(Files::Asset(Locale::kTextsAsset)));
+    Locale::InitShipped();
     Locale::SetLanguage(LocalSave::choosenLanguage());
     TimeStatistics::Init();
     PlatformGameService::Create();
