@@ -12,7 +12,7 @@
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "late_level.h"
 #include "puzzle/logic/board_serialization.h"
-#include "puzzle/view/board_view.h"
+#include "puzzle/view/board/board_view.h"
 #include "table.h"
 
 namespace lumbrel {

@@ -8,7 +8,7 @@
 #include "engine/os/log.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "puzzle/visuals/skin_controller.h"
-#include "puzzle/visuals/sprite_atlases.h"
+#include "puzzle/visuals/sprites/sprite_atlases.h"
 #include "services/events_controller.h"
 #include "services/firebase_events.h"
 #include "services/flurry_events.h"

@@ -1,6 +1,6 @@
 // The board scene alone, on boards made for each case, played by pointer events.
 
-#include "puzzle/view/board_view.h"
+#include "puzzle/view/board/board_view.h"
 
 #include <gmock/gmock.h>
 
@@ -16,14 +16,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
-#include "puzzle/view/board_crystals.h"
-#include "puzzle/view/board_rotation.h"
-#include "puzzle/view/board_scale.h"
-#include "puzzle/view/board_viewport_rect.h"
-#include "puzzle/view/border.h"
-#include "puzzle/view/crystal_animation.h"
-#include "puzzle/view/tower_view.h"
-#include "puzzle/view/towers_numbers.h"
+#include "puzzle/view/board/board_rotation.h"
+#include "puzzle/view/board/board_scale.h"
+#include "puzzle/view/board/board_viewport_rect.h"
+#include "puzzle/view/board/border.h"
+#include "puzzle/view/crystals/board_crystals.h"
+#include "puzzle/view/crystals/crystal_animation.h"
+#include "puzzle/view/towers/tower_view.h"
+#include "puzzle/view/towers/towers_numbers.h"
 #include "puzzle/view/view_utils.h"
 #include "puzzle/visuals/skin_controller.h"
 #include "puzzle/visuals/visual_assets.h"

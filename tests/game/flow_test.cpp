@@ -10,8 +10,8 @@
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "game/game_fixture.h"
 #include "puzzle/logic/board_serialization.h"
-#include "puzzle/view/board_view.h"
-#include "puzzle/view/tower_view.h"
+#include "puzzle/view/board/board_view.h"
+#include "puzzle/view/towers/tower_view.h"
 #include "puzzle/visuals/skin_controller.h"
 #include "ui/ui_controller.h"
 

@@ -3,7 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "puzzle/view/tower_view.h"
+#include "puzzle/view/towers/tower_view.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/ui_controller.h"
 

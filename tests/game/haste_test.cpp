@@ -2,9 +2,9 @@
 
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "game/game_fixture.h"
-#include "puzzle/view/board_position.h"
-#include "puzzle/view/board_rotation.h"
-#include "puzzle/view/board_view.h"
+#include "puzzle/view/board/board_position.h"
+#include "puzzle/view/board/board_rotation.h"
+#include "puzzle/view/board/board_view.h"
 #include "ui/ui_controller.h"
 
 namespace lumbrel {

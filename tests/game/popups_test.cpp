@@ -3,7 +3,7 @@
 #include "engine/sdk/local/local_sdks.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "game/game_fixture.h"
-#include "puzzle/view/board_view.h"
+#include "puzzle/view/board/board_view.h"
 #include "ui/popups/popup_button.h"
 #include "ui/popups/popups_builder.h"
 #include "ui/popups/ui_buttons_listener.h"

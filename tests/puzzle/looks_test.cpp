@@ -10,7 +10,7 @@
 #include "engine/os/json.h"
 #include "engine/os/screen.h"
 #include "engine/scene/scene.h"
-#include "puzzle/visuals/gradient_texture_generator.h"
+#include "puzzle/visuals/background/gradient_texture_generator.h"
 #include "puzzle/visuals/looks_reader.h"
 #include "puzzle/visuals/skin_controller.h"
 #include "puzzle/visuals/visual_assets.h"

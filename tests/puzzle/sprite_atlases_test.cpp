@@ -1,4 +1,4 @@
-#include "puzzle/visuals/sprite_atlases.h"
+#include "puzzle/visuals/sprites/sprite_atlases.h"
 
 #include <gmock/gmock.h>
 
@@ -7,8 +7,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
-#include "puzzle/visuals/ui_atlas_image.h"
-#include "puzzle/visuals/ui_quality_image.h"
+#include "puzzle/visuals/sprites/ui_atlas_image.h"
+#include "puzzle/visuals/sprites/ui_quality_image.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 

@@ -6,9 +6,9 @@
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
-#include "puzzle/view/cube_faces.h"
-#include "puzzle/view/tower_view_color_tweens.h"
-#include "puzzle/view/tower_view_cubes.h"
+#include "puzzle/view/cubes/cube_faces.h"
+#include "puzzle/view/towers/tower_view_color_tweens.h"
+#include "puzzle/view/towers/tower_view_cubes.h"
 #include "puzzle/visuals/shader_params.h"
 #include "support/pixel_test.h"
 

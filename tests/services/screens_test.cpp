@@ -9,7 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "engine/ui/text.h"
-#include "puzzle/visuals/sprite_atlases.h"
+#include "puzzle/visuals/sprites/sprite_atlases.h"
 #include "puzzle/visuals/visual_assets.h"
 #include "services/links.h"
 #include "support/data_path.h"

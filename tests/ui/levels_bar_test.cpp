@@ -10,7 +10,7 @@
 #include "lib/anim/anim_player.h"
 #include "puzzle/levels/current_logic_board.h"
 #include "puzzle/levels/levels_collection_so.h"
-#include "puzzle/visuals/sprite_atlases.h"
+#include "puzzle/visuals/sprites/sprite_atlases.h"
 #include "services/platform_game_service.h"
 #include "support/pixel_test.h"
 #include "ui/hud/moves_bar.h"

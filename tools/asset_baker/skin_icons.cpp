@@ -10,8 +10,8 @@
 #include "engine/render/directional_light.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
-#include "puzzle/view/tower_view_cubes.h"
-#include "puzzle/view/towers_light.h"
+#include "puzzle/view/towers/tower_view_cubes.h"
+#include "puzzle/view/towers/towers_light.h"
 #include "puzzle/visuals/visual_assets.h"
 
 namespace lumbrel::baker {

@@ -5,7 +5,7 @@
 #include "core/shared_data.h"
 #include "driver/probe.h"
 #include "engine/os/screen.h"
-#include "puzzle/view/board_view.h"
+#include "puzzle/view/board/board_view.h"
 
 namespace lumbrel {
 namespace {

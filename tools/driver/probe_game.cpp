@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "flow/gameplay/level_complete_animation.h"
-#include "puzzle/view/board_view.h"
-#include "puzzle/view/tower_view.h"
+#include "puzzle/view/board/board_view.h"
+#include "puzzle/view/towers/tower_view.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/ui_controller.h"
 

@@ -5,8 +5,8 @@
 #include "driver/driver.h"
 #include "driver/probe.h"
 #include "engine/os/screen.h"
-#include "puzzle/view/board_view.h"
-#include "puzzle/view/tower_view.h"
+#include "puzzle/view/board/board_view.h"
+#include "puzzle/view/towers/tower_view.h"
 #include "puzzle/view/view_utils.h"
 
 namespace lumbrel {

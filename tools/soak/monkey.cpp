@@ -8,8 +8,8 @@
 #include "engine/os/frame_clock.h"
 #include "engine/os/log.h"
 #include "flow/gameplay/gameplay_state_flow.h"
-#include "puzzle/view/board_view.h"
-#include "puzzle/view/tower_view.h"
+#include "puzzle/view/board/board_view.h"
+#include "puzzle/view/towers/tower_view.h"
 #include "ui/ui_controller.h"
 
 namespace lumbrel {

@@ -9,7 +9,7 @@
 #include "engine/sdk/local/local_sdks.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "puzzle/levels/levels_collection_so.h"
-#include "puzzle/view/board_rotation.h"
+#include "puzzle/view/board/board_rotation.h"
 #include "soak/monkey.h"
 #include "soak/referee.h"
 #include "soak/trials.h"

@@ -4,13 +4,13 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "puzzle/visuals/background_controller.h"
-#include "puzzle/visuals/background_fast_particles.h"
-#include "puzzle/visuals/background_fog.h"
-#include "puzzle/visuals/background_moving.h"
-#include "puzzle/visuals/background_radial_gradients.h"
-#include "puzzle/visuals/main_background_gradient.h"
-#include "puzzle/visuals/radial_gradient.h"
+#include "puzzle/visuals/background/background_controller.h"
+#include "puzzle/visuals/background/background_fast_particles.h"
+#include "puzzle/visuals/background/background_fog.h"
+#include "puzzle/visuals/background/background_moving.h"
+#include "puzzle/visuals/background/background_radial_gradients.h"
+#include "puzzle/visuals/background/main_background_gradient.h"
+#include "puzzle/visuals/background/radial_gradient.h"
 
 namespace lumbrel {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/collider.h"
 #include "engine/ui/text.h"
-#include "puzzle/view/board_tiles.h"
-#include "puzzle/view/crystal_animation.h"
-#include "puzzle/view/tower_view.h"
+#include "puzzle/view/board/board_tiles.h"
+#include "puzzle/view/crystals/crystal_animation.h"
+#include "puzzle/view/towers/tower_view.h"
 
 namespace lumbrel::BoardTemplates {
 namespace {

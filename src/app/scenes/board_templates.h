@@ -1,7 +1,7 @@
 // The things that a board is made of, each built afresh under a parent. The editor uses them too.
 #pragma once
 
-#include "puzzle/view/board_crystals.h"
+#include "puzzle/view/crystals/board_crystals.h"
 
 namespace lumbrel {
 

@@ -16,9 +16,9 @@
 #include "puzzle/editor/grid_input.h"
 #include "puzzle/editor/level_editor_controller.h"
 #include "puzzle/editor/tile_map.h"
-#include "puzzle/view/tower_view.h"
-#include "puzzle/view/towers_light.h"
-#include "puzzle/visuals/sprite_atlases.h"
+#include "puzzle/view/towers/tower_view.h"
+#include "puzzle/view/towers/towers_light.h"
+#include "puzzle/visuals/sprites/sprite_atlases.h"
 #include "puzzle/visuals/visual_assets.h"
 
 namespace lumbrel {

@@ -2,7 +2,7 @@
 
 #include "app/scenes/scene_kit.h"
 #include "core/text/label_components.h"
-#include "puzzle/view/crystal_animation.h"
+#include "puzzle/view/crystals/crystal_animation.h"
 #include "ui/hud/crystals_counter.h"
 #include "ui/hud/hint_button.h"
 #include "ui/hud/lock_view_button.h"

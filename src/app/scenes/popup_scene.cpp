@@ -4,7 +4,7 @@
 #include "core/text/label_components.h"
 #include "core/text/locale.h"
 #include "core/text/ui_localized_text.h"
-#include "puzzle/visuals/ui_atlas_image.h"
+#include "puzzle/visuals/sprites/ui_atlas_image.h"
 #include "ui/layout/orientation_layout.h"
 #include "ui/layout/scalers.h"
 #include "ui/popups/popup.h"

@@ -3,7 +3,7 @@
 #include "core/shared_consts.h"
 #include "core/text/label_components.h"
 #include "core/text/ui_localized_text.h"
-#include "puzzle/visuals/ui_atlas_image.h"
+#include "puzzle/visuals/sprites/ui_atlas_image.h"
 #include "ui/layout/orientation_layout.h"
 #include "ui/layout/safe_area_fitter.h"
 #include "ui/widgets/empty_interactive.h"

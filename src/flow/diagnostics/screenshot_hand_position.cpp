@@ -3,9 +3,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_utils.h"
-#include "puzzle/view/board_scale.h"
-#include "puzzle/view/board_view.h"
-#include "puzzle/view/tower_view.h"
+#include "puzzle/view/board/board_scale.h"
+#include "puzzle/view/board/board_view.h"
+#include "puzzle/view/towers/tower_view.h"
 
 namespace lumbrel {
 

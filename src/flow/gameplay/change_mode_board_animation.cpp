@@ -2,7 +2,7 @@
 
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "lib/anim/anims.h"
-#include "puzzle/view/board_view.h"
+#include "puzzle/view/board/board_view.h"
 
 namespace lumbrel {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "core/game_mode.h"
 #include "lib/anim/anim_player.h"
-#include "puzzle/view/board_position.h"
+#include "puzzle/view/board/board_position.h"
 
 namespace lumbrel {
 

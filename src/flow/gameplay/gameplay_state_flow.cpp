@@ -11,7 +11,7 @@
 #include "flow/tutorials/rotate_board_hand_animation.h"
 #include "flow/tutorials/tutorial_flow.h"
 #include "puzzle/levels/current_logic_board.h"
-#include "puzzle/view/board_view.h"
+#include "puzzle/view/board/board_view.h"
 #include "puzzle/visuals/skin_controller.h"
 #include "puzzle/visuals/skins_collection_so.h"
 #include "services/platform_game_service.h"

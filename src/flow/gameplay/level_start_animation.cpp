@@ -1,7 +1,7 @@
 #include "flow/gameplay/level_start_animation.h"
 
 #include "core/shared_data.h"
-#include "puzzle/view/board_view.h"
+#include "puzzle/view/board/board_view.h"
 #include "ui/ui_controller.h"
 
 namespace lumbrel {

@@ -1,8 +1,8 @@
 #include "flow/transitions/common_ui_anims.h"
 
 #include "lib/anim/anims.h"
-#include "puzzle/view/board_rotation.h"
-#include "puzzle/view/board_scale.h"
+#include "puzzle/view/board/board_rotation.h"
+#include "puzzle/view/board/board_scale.h"
 
 namespace lumbrel::CommonUIAnims {
 

@@ -2,7 +2,7 @@
 
 #include "flow/transitions/common_ui_anims.h"
 #include "lib/anim/anims.h"
-#include "puzzle/view/board_position.h"
+#include "puzzle/view/board/board_position.h"
 #include "ui/hud/ui_elements_visible_controller.h"
 #include "ui/ui_controller.h"
 

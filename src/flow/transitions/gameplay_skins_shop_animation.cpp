@@ -4,7 +4,7 @@
 #include "flow/transitions/common_ui_anims.h"
 #include "lib/anim/anims.h"
 #include "lib/transform_extensions.h"
-#include "puzzle/view/board_position.h"
+#include "puzzle/view/board/board_position.h"
 #include "ui/hud/ui_elements_visible_controller.h"
 
 namespace lumbrel {

@@ -4,7 +4,7 @@
 
 #include "lib/anim/anims.h"
 #include "lib/transform_extensions.h"
-#include "puzzle/view/board_position.h"
+#include "puzzle/view/board/board_position.h"
 #include "ui/menu/main_menu_mode_banner.h"
 #include "ui/menu/mode_banner_layout.h"
 

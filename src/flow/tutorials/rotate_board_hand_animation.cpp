@@ -2,7 +2,7 @@
 
 #include "core/shared_data.h"
 #include "engine/render/camera.h"
-#include "puzzle/view/board_viewport_rect.h"
+#include "puzzle/view/board/board_viewport_rect.h"
 #include "ui/ui_controller.h"
 
 namespace lumbrel {

@@ -6,9 +6,9 @@
 #include "flow/tutorials/tutorial_tower_laying_animation.h"
 #include "lib/anim/anims.h"
 #include "puzzle/logic/tower.h"
-#include "puzzle/view/board_view.h"
-#include "puzzle/view/tower_view.h"
-#include "puzzle/view/tower_view_animation.h"
+#include "puzzle/view/board/board_view.h"
+#include "puzzle/view/towers/tower_view.h"
+#include "puzzle/view/towers/tower_view_animation.h"
 #include "ui/ui_controller.h"
 
 namespace lumbrel {

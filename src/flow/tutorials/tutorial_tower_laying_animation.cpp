@@ -1,8 +1,8 @@
 #include "flow/tutorials/tutorial_tower_laying_animation.h"
 
 #include "puzzle/logic/tower.h"
-#include "puzzle/view/board_rotation.h"
-#include "puzzle/view/tower_view.h"
+#include "puzzle/view/board/board_rotation.h"
+#include "puzzle/view/towers/tower_view.h"
 #include "puzzle/view/view_utils.h"
 
 namespace lumbrel {

@@ -3,9 +3,9 @@
 #include "puzzle/editor/editor_grid.h"
 #include "puzzle/editor/grid_input.h"
 #include "puzzle/editor/level_editor_controller.h"
-#include "puzzle/view/crystal_view.h"
-#include "puzzle/view/tower_view.h"
-#include "puzzle/view/tower_view_cubes.h"
+#include "puzzle/view/crystals/crystal_view.h"
+#include "puzzle/view/towers/tower_view.h"
+#include "puzzle/view/towers/tower_view_cubes.h"
 #include "puzzle/visuals/tower_colors_so.h"
 
 namespace lumbrel {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "puzzle/logic/cell_bounds.h"
-#include "puzzle/view/board_crystals.h"
-#include "puzzle/view/board_tiles.h"
+#include "puzzle/view/board/board_tiles.h"
+#include "puzzle/view/crystals/board_crystals.h"
 
 namespace lumbrel {
 

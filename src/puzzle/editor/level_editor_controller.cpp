@@ -11,9 +11,9 @@
 #include "puzzle/editor/tower_view_editor_selection.h"
 #include "puzzle/logic/board_serialization.h"
 #include "puzzle/logic/board_transform.h"
-#include "puzzle/view/crystal_view.h"
-#include "puzzle/view/tower_view.h"
-#include "puzzle/view/tower_view_color_tweens.h"
+#include "puzzle/view/crystals/crystal_view.h"
+#include "puzzle/view/towers/tower_view.h"
+#include "puzzle/view/towers/tower_view_color_tweens.h"
 #include "puzzle/visuals/tower_colors_collection_so.h"
 
 namespace lumbrel {

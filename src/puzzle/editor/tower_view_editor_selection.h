@@ -1,7 +1,7 @@
 // Shows that a tower is the editor's selected one.
 #pragma once
 
-#include "puzzle/view/tower_view_cubes.h"
+#include "puzzle/view/towers/tower_view_cubes.h"
 
 namespace lumbrel {
 

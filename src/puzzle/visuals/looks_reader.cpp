@@ -1,7 +1,7 @@
 #include "puzzle/visuals/looks_reader.h"
 
 #include "engine/render/texture.h"
-#include "puzzle/view/cube_view.h"
+#include "puzzle/view/cubes/cube_view.h"
 #include "puzzle/visuals/record_fields.h"
 #include "puzzle/visuals/visual_sets_collection_so.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "puzzle/view/cubes_collection_so.h"
+#include "puzzle/view/cubes/cubes_collection_so.h"
 #include "puzzle/visuals/skins_collection_so.h"
 #include "puzzle/visuals/tower_colors_collection_so.h"
 #include "puzzle/visuals/visual_sets_collection_so.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "puzzle/visuals/gradient_texture_generator.h"
+#include "puzzle/visuals/background/gradient_texture_generator.h"
 
 namespace lumbrel {
 

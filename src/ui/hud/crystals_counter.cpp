@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "lib/anim/anims.h"
-#include "puzzle/view/crystal_animation.h"
+#include "puzzle/view/crystals/crystal_animation.h"
 
 namespace lumbrel {
 namespace {

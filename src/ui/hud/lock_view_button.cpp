@@ -2,7 +2,7 @@
 
 #include "core/shared_data.h"
 #include "lib/anim/anims.h"
-#include "puzzle/view/board_rotation.h"
+#include "puzzle/view/board/board_rotation.h"
 
 namespace lumbrel {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "lib/anim/anims.h"
-#include "puzzle/view/board_view.h"
+#include "puzzle/view/board/board_view.h"
 #include "services/game_ads.h"
 #include "ui/hud/moves_bar.h"
 #include "ui/ui_controller.h"

@@ -5,7 +5,7 @@
 #include "core/shared_consts.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "puzzle/view/board_scale.h"
+#include "puzzle/view/board/board_scale.h"
 #include "ui/ui_controller.h"
 
 namespace lumbrel {

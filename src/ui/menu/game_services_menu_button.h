@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/image.h"
-#include "puzzle/visuals/sprite_atlases.h"
+#include "puzzle/visuals/sprites/sprite_atlases.h"
 
 namespace lumbrel {
 

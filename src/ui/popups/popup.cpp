@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "lib/anim/anims.h"
-#include "puzzle/view/board_view.h"
+#include "puzzle/view/board/board_view.h"
 #include "ui/hud/ui_elements_visible_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/widgets/ui_color.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "lib/anim/anims.h"
-#include "puzzle/visuals/ui_atlas_image.h"
+#include "puzzle/visuals/sprites/ui_atlas_image.h"
 #include "ui/popups/popup_sprites.h"
 #include "ui/widgets/button_highlight.h"
 #include "ui/widgets/default_button.h"

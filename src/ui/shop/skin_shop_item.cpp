@@ -4,7 +4,7 @@
 #include "core/sound.h"
 #include "engine/ui/image.h"
 #include "puzzle/visuals/skin_so.h"
-#include "puzzle/visuals/sprite_atlases.h"
+#include "puzzle/visuals/sprites/sprite_atlases.h"
 #include "services/game_analytics.h"
 #include "ui/widgets/ui_color_element.h"
 
