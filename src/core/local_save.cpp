@@ -6,7 +6,7 @@
 #include "core/game_state_serialization.h"
 #include "core/service_settings.h"
 #include "core/shared_data.h"
-#include "core/sound.h"
+#include "core/sound/sound.h"
 #include "core/text/locale.h"
 #include "engine/os/instant_app_cookie.h"
 #include "engine/os/log.h"

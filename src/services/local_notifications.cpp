@@ -8,7 +8,7 @@
 #include "engine/sdk/notifications_sdk.h"
 #include "engine/sdk/sdks.h"
 #include "lib/color_extensions.h"
-#include "services/game_analytics.h"
+#include "services/analytics/game_analytics.h"
 
 namespace lumbrel {
 namespace {

@@ -1,6 +1,6 @@
 // The sound effects, judged by the samples that come out of the mixer.
 
-#include "core/sound.h"
+#include "core/sound/sound.h"
 
 #include <gmock/gmock.h>
 #include <sndfile.h>
@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "core/audio_clips_collection.h"
-#include "core/debug_sounds_loader.h"
+#include "core/sound/audio_clips_collection.h"
+#include "core/sound/debug_sounds_loader.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/os/files.h"
 #include "engine/scene/scene.h"

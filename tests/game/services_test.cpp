@@ -8,9 +8,9 @@
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "game/game_fixture.h"
-#include "services/analytics_consent.h"
+#include "services/analytics/analytics_consent.h"
 #include "services/classic_app_review.h"
-#include "services/platform_game_service.h"
+#include "services/game_service/platform_game_service.h"
 #include "support/data_path.h"
 
 namespace lumbrel {

@@ -12,7 +12,7 @@
 #include "engine/os/files.h"
 #include "engine/os/http.h"
 #include "engine/os/preferences.h"
-#include "services/analytics_consent.h"
+#include "services/analytics/analytics_consent.h"
 #include "services/links.h"
 #include "services/remote_config.h"
 #include "services/services_config.h"

@@ -3,7 +3,7 @@
 #include "app/scenes/services_scene.h"
 #include "core/screen_orientation_controller.h"
 #include "core/shared_consts.h"
-#include "core/sound.h"
+#include "core/sound/sound.h"
 #include "core/text/locale.h"
 #include "engine/os/files.h"
 #include "engine/scene/scene.h"

@@ -11,7 +11,7 @@
 #include "puzzle/levels/current_logic_board.h"
 #include "puzzle/levels/levels_collection_so.h"
 #include "puzzle/visuals/sprites/sprite_atlases.h"
-#include "services/platform_game_service.h"
+#include "services/game_service/platform_game_service.h"
 #include "support/pixel_test.h"
 #include "ui/hud/moves_bar.h"
 #include "ui/levels_bar/levels_bar_controller.h"

@@ -20,9 +20,9 @@
 #include "puzzle/levels/levels_collection_so.h"
 #include "puzzle/logic/board_serialization.h"
 #include "puzzle/logic/solver.h"
+#include "services/game_service/statistics.h"
 #include "services/remote_config.h"
 #include "services/services_config.h"
-#include "services/statistics.h"
 
 namespace lumbrel {
 namespace {

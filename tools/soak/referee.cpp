@@ -20,7 +20,7 @@
 #include "puzzle/view/board/final_figure_controller.h"
 #include "puzzle/view/towers/tower_view.h"
 #include "puzzle/visuals/visual_assets.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 #include "services/screens/overlay.h"
 #include "soak/trial.h"
 #include "ui/popups/popups_controller.h"

@@ -1,6 +1,6 @@
 #include "flow/gameplay/figure_motions.h"
 
-#include "core/sound.h"
+#include "core/sound/sound.h"
 #include "engine/render/camera.h"
 #include "lib/anim/anims.h"
 #include "lib/transform_extensions.h"

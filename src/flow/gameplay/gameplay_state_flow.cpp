@@ -2,7 +2,7 @@
 
 #include "core/local_save.h"
 #include "core/shared_data.h"
-#include "core/sound.h"
+#include "core/sound/sound.h"
 #include "engine/os/frame_clock.h"
 #include "engine/os/log.h"
 #include "flow/gameplay/gameplay_view_controller.h"
@@ -14,7 +14,7 @@
 #include "puzzle/view/board/board_view.h"
 #include "puzzle/visuals/skin_controller.h"
 #include "puzzle/visuals/skins_collection_so.h"
-#include "services/platform_game_service.h"
+#include "services/game_service/platform_game_service.h"
 #include "ui/popups/popup_type.h"
 #include "ui/ui_controller.h"
 

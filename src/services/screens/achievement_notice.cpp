@@ -5,7 +5,7 @@
 #include "core/shared_data.h"
 #include "engine/ui/canvas.h"
 #include "lib/anim/anims.h"
-#include "services/achievement_goals.h"
+#include "services/game_service/achievement_goals.h"
 #include "services/screens/profile_entries.h"
 
 namespace lumbrel {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/sound.h"
+#include "core/sound/sound.h"
 #include "engine/sdk/local/local_ads.h"
 #include "engine/ui/text.h"
 #include "services/screens/filled_text.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/text/locale.h"
-#include "services/achievement_goals.h"
-#include "services/score_controller.h"
+#include "services/game_service/achievement_goals.h"
+#include "services/game_service/score_controller.h"
 #include "services/screens/filled_text.h"
 
 namespace lumbrel {

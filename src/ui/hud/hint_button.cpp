@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "lib/anim/anims.h"
 #include "lib/anim/shake_tween.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 
 namespace lumbrel {
 namespace {

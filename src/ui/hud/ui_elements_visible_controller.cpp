@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "lib/anim/anims.h"
 #include "puzzle/view/board/board_view.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 #include "ui/hud/moves_bar.h"
 #include "ui/ui_controller.h"
 #include "ui/widgets/ui_attention_element.h"

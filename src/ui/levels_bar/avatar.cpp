@@ -1,7 +1,7 @@
 #include "ui/levels_bar/avatar.h"
 
 #include "engine/ui/image.h"
-#include "services/platform_game_service.h"
+#include "services/game_service/platform_game_service.h"
 
 namespace lumbrel {
 

@@ -5,7 +5,7 @@
 #include "core/shared_data.h"
 #include "engine/ui/text.h"
 #include "puzzle/levels/levels_collection_so.h"
-#include "services/events_controller.h"
+#include "services/game_service/events_controller.h"
 #include "ui/popups/popup_type.h"
 #include "ui/ui_controller.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sound_type.h"
+#include "core/sound/sound_type.h"
 #include "engine/math/color.h"
 #include "ui/popups/popup_type.h"
 #include "ui/widgets/attention_controller.h"

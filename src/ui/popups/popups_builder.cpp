@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "core/shared_data.h"
-#include "core/sound.h"
+#include "core/sound/sound.h"
 #include "engine/os/application.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 #include "services/local_notifications.h"
 #include "ui/popups/ui_buttons_listener.h"
 

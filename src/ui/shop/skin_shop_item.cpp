@@ -1,11 +1,11 @@
 #include "ui/shop/skin_shop_item.h"
 
 #include "core/shared_data.h"
-#include "core/sound.h"
+#include "core/sound/sound.h"
 #include "engine/ui/image.h"
 #include "puzzle/visuals/skin_so.h"
 #include "puzzle/visuals/sprites/sprite_atlases.h"
-#include "services/game_analytics.h"
+#include "services/analytics/game_analytics.h"
 #include "ui/widgets/ui_color_element.h"
 
 namespace lumbrel {

@@ -1,7 +1,7 @@
 #include "ui/shop/skins_shop.h"
 
 #include "core/global_config.h"
-#include "core/sound.h"
+#include "core/sound/sound.h"
 #include "lib/transform_extensions.h"
 #include "puzzle/visuals/skin_controller.h"
 #include "services/local_notifications.h"

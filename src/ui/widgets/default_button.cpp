@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/shared_consts.h"
-#include "core/sound.h"
+#include "core/sound/sound.h"
 #include "engine/os/frame_clock.h"
 #include "engine/os/log.h"
 #include "engine/ui/canvas.h"

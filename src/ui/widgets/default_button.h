@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "core/sound_type.h"
+#include "core/sound/sound_type.h"
 #include "engine/input/pointer.h"
 
 namespace lumbrel {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/haptic_controller.h"
 #include "core/shared_data.h"
-#include "core/sound.h"
+#include "core/sound/haptic_controller.h"
+#include "core/sound/sound.h"
 #include "engine/math/random.h"
 #include "engine/math/rect.h"
 #include "engine/os/frame_clock.h"

@@ -1,7 +1,7 @@
 #include "puzzle/view/crystals/board_crystals.h"
 
 #include "core/shared_data.h"
-#include "core/sound.h"
+#include "core/sound/sound.h"
 #include "engine/render/material.h"
 #include "puzzle/view/crystals/crystal_animation.h"
 #include "puzzle/visuals/shader_params.h"

@@ -2,7 +2,7 @@
 
 #include "core/shared_consts.h"
 #include "core/shared_data.h"
-#include "core/sound.h"
+#include "core/sound/sound.h"
 #include "engine/math/random.h"
 #include "engine/os/frame_clock.h"
 #include "engine/render/camera.h"

@@ -11,7 +11,7 @@
 
 #include "engine/scene/signal.h"
 #include "engine/sdk/game_services_sdk.h"
-#include "services/service_ids.h"
+#include "services/game_service/service_ids.h"
 
 namespace lumbrel {
 

@@ -1,10 +1,10 @@
-#include "services/events_controller.h"
+#include "services/game_service/events_controller.h"
 
 #include <utility>
 
 #include "core/shared_data.h"
 #include "flow/gameplay/gameplay_state_flow.h"
-#include "services/platform_game_service.h"
+#include "services/game_service/platform_game_service.h"
 #include "services/when_ready.h"
 
 namespace lumbrel {

@@ -1,7 +1,7 @@
-#include "services/platform_game_service.h"
+#include "services/game_service/platform_game_service.h"
 
 #include "engine/sdk/sdks.h"
-#include "services/google_play_game_service.h"
+#include "services/game_service/google_play_game_service.h"
 
 namespace lumbrel {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/sdk/ads_sdk.h"
-#include "services/ad_network.h"
+#include "services/ads/ad_network.h"
 
 namespace lumbrel {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/sound_type.h"
+#include "core/sound/sound_type.h"
 #include "engine/scene/component.h"
 
 namespace lumbrel {

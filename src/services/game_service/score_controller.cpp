@@ -1,10 +1,10 @@
-#include "services/score_controller.h"
+#include "services/game_service/score_controller.h"
 
 #include "core/global_config.h"
 #include "core/shared_data.h"
 #include "flow/gameplay/gameplay_state_flow.h"
-#include "services/platform_game_service.h"
-#include "services/statistics.h"
+#include "services/game_service/platform_game_service.h"
+#include "services/game_service/statistics.h"
 
 namespace lumbrel {
 namespace {

@@ -2,7 +2,7 @@
 // table is evaluated again at every sub-level and every sign-in.
 #pragma once
 
-#include "services/service_ids.h"
+#include "services/game_service/service_ids.h"
 
 namespace lumbrel {
 

@@ -1,4 +1,4 @@
-#include "core/audio_clips_collection.h"
+#include "core/sound/audio_clips_collection.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/debug_sounds_loader.h"
+#include "core/sound/debug_sounds_loader.h"
 
 #include <algorithm>
 

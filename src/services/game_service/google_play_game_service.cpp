@@ -1,4 +1,4 @@
-#include "services/google_play_game_service.h"
+#include "services/game_service/google_play_game_service.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "core/shared_data.h"
 #include "engine/os/log.h"
 #include "puzzle/levels/levels_collection_so.h"
-#include "services/events_controller.h"
+#include "services/game_service/events_controller.h"
 #include "services/when_ready.h"
 #include "ui/popups/popup_type.h"
 #include "ui/popups/popups_controller.h"

@@ -1,7 +1,7 @@
-#include "services/achievement_goals.h"
+#include "services/game_service/achievement_goals.h"
 
 #include "core/shared_data.h"
-#include "services/statistics.h"
+#include "services/game_service/statistics.h"
 
 namespace lumbrel {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/audio_clips_collection.h"
+#include "core/sound/audio_clips_collection.h"
 
 namespace lumbrel {
 

@@ -1,11 +1,11 @@
-#include "services/achievements_controller.h"
+#include "services/game_service/achievements_controller.h"
 
 #include <algorithm>
 
 #include "engine/os/log.h"
 #include "flow/gameplay/gameplay_state_flow.h"
-#include "services/achievement_goals.h"
-#include "services/platform_game_service.h"
+#include "services/game_service/achievement_goals.h"
+#include "services/game_service/platform_game_service.h"
 
 namespace lumbrel {
 namespace {

@@ -2,7 +2,7 @@
 // of its id. A sign-in merges the cloud copy into the game, and offers to jump ahead if that one is further.
 #pragma once
 
-#include "services/platform_game_service.h"
+#include "services/game_service/platform_game_service.h"
 
 namespace lumbrel {
 

@@ -1,11 +1,11 @@
-#include "core/sound.h"
+#include "core/sound/sound.h"
 
 #include <algorithm>
 
-#include "core/audio_clips_collection.h"
-#include "core/debug_sounds_loader.h"
 #include "core/global_config.h"
 #include "core/local_save.h"
+#include "core/sound/audio_clips_collection.h"
+#include "core/sound/debug_sounds_loader.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/math/random.h"
 #include "engine/os/files.h"

@@ -1,4 +1,4 @@
-#include "services/mopub_ad_network.h"
+#include "services/ads/mopub_ad_network.h"
 
 #include <utility>
 

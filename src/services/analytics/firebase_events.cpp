@@ -1,4 +1,4 @@
-#include "services/firebase_events.h"
+#include "services/analytics/firebase_events.h"
 
 #include "core/local_save.h"
 #include "engine/os/log.h"

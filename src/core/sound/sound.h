@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/sound_type.h"
+#include "core/sound/sound_type.h"
 #include "engine/audio/audio_source.h"
 
 namespace lumbrel {

@@ -1,4 +1,4 @@
-#include "services/fps_analytics.h"
+#include "services/analytics/fps_analytics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "core/local_save.h"
 #include "core/shared_data.h"
 #include "engine/os/frame_clock.h"
-#include "services/flurry_events.h"
+#include "services/analytics/flurry_events.h"
 
 namespace lumbrel {
 namespace {

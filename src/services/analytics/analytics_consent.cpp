@@ -1,10 +1,10 @@
-#include "services/analytics_consent.h"
+#include "services/analytics/analytics_consent.h"
 
 #include "engine/os/json.h"
 #include "engine/os/log.h"
 #include "engine/os/preferences.h"
 #include "lib/web_client_with_timeout.h"
-#include "services/game_analytics.h"
+#include "services/analytics/game_analytics.h"
 #include "services/services_config.h"
 
 namespace lumbrel {

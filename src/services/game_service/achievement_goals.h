@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/game_mode.h"
-#include "services/service_ids.h"
+#include "services/game_service/service_ids.h"
 
 namespace lumbrel {
 

@@ -1,4 +1,4 @@
-#include "services/flurry_events.h"
+#include "services/analytics/flurry_events.h"
 
 #include "core/global_config.h"
 #include "core/local_save.h"

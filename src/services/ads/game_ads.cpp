@@ -1,4 +1,4 @@
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 
 #include "core/global_config.h"
 #include "engine/os/device.h"
@@ -7,7 +7,7 @@
 #include "flow/diagnostics/freeze_hunter.h"
 #include "lib/anim/anims.h"
 #include "lib/anim/global_player.h"
-#include "services/mopub_ad_network.h"
+#include "services/ads/mopub_ad_network.h"
 #include "ui/popups/popup_type.h"
 #include "ui/ui_controller.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/game_mode.h"
-#include "services/service_ids.h"
+#include "services/game_service/service_ids.h"
 
 namespace lumbrel {
 

@@ -1,12 +1,12 @@
-#include "services/statistics.h"
+#include "services/game_service/statistics.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "core/local_save.h"
 #include "engine/os/frame_clock.h"
-#include "services/achievements_controller.h"
-#include "services/events_controller.h"
+#include "services/game_service/achievements_controller.h"
+#include "services/game_service/events_controller.h"
 
 namespace lumbrel {
 namespace {
