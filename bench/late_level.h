@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/shared_data.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "support/temp_folder.h"
 
 namespace lumbrel {

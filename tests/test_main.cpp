@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "support/temp_folder.h"
 
 int main(int argc, char** argv) {

@@ -1,8 +1,8 @@
 #include "app/desktop_program.h"
 
-#include "engine/os/desktop.h"
-#include "engine/os/files.h"
+#include "engine/os/desktop/desktop.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/os/command_line.h"
-#include "engine/os/window.h"
+#include "engine/os/desktop/window.h"
 
 namespace lumbrel {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/shared_data.h"
-#include "engine/os/base64.h"
-#include "engine/os/json.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/base64.h"
+#include "engine/os/storage/json.h"
 
 namespace lumbrel {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel {
 

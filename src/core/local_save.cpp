@@ -8,8 +8,8 @@
 #include "core/shared_data.h"
 #include "core/sound/sound.h"
 #include "core/text/locale.h"
-#include "engine/os/instant_app_cookie.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/instant_app_cookie.h"
 
 namespace lumbrel {
 namespace {

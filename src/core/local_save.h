@@ -8,7 +8,7 @@
 #include "core/skin_id.h"
 #include "core/text/language.h"
 #include "engine/os/calendar.h"
-#include "engine/os/preferences.h"
+#include "engine/os/storage/preferences.h"
 
 namespace lumbrel {
 

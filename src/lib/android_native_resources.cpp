@@ -1,7 +1,7 @@
 #include "lib/android_native_resources.h"
 
-#include "engine/os/files.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/files.h"
 #include "engine/render/texture.h"
 
 namespace lumbrel::inline QuilDev {

@@ -1,7 +1,7 @@
 // Lets `json.As<T>()` read a named enumeration from a member's name.
 #pragma once
 
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 #include "lib/enum_helper.h"
 
 namespace lumbrel::inline QuilDev {

@@ -4,7 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/os/application.h"
 #include "engine/os/log.h"
-#include "engine/os/preferences.h"
+#include "engine/os/storage/preferences.h"
 #include "engine/sdk/notifications_sdk.h"
 #include "engine/sdk/sdks.h"
 #include "lib/color_extensions.h"

@@ -6,8 +6,8 @@
 
 #include "core/global_config.h"
 #include "engine/os/application.h"
-#include "engine/os/json.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/json.h"
 #include "engine/text/utf16.h"
 #include "lib/web_client_with_timeout.h"
 #include "services/services_config.h"

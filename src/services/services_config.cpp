@@ -1,7 +1,7 @@
 #include "services/services_config.h"
 
 #include "core/global_config.h"
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 #include "engine/text/utf16.h"
 
 namespace lumbrel {

@@ -6,7 +6,7 @@
 
 #include "core/text/locale.h"
 #include "core/text/texts_table.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "support/log_capture.h"

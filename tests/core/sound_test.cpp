@@ -13,7 +13,7 @@
 #include "core/sound/audio_clips_collection.h"
 #include "core/sound/debug_sounds_loader.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/scene/scene.h"
 #include "support/log_capture.h"
 #include "support/scene_frames.h"

@@ -1,5 +1,5 @@
-#include "engine/os/files.h"
 #include "engine/os/screen.h"
+#include "engine/os/storage/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"

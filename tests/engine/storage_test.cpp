@@ -4,11 +4,11 @@
 
 #include <thread>
 
-#include "engine/os/base64.h"
 #include "engine/os/calendar.h"
 #include "engine/os/frame_clock.h"
-#include "engine/os/json.h"
-#include "engine/os/preferences.h"
+#include "engine/os/storage/base64.h"
+#include "engine/os/storage/json.h"
+#include "engine/os/storage/preferences.h"
 #include "support/data_path.h"
 #include "support/log_capture.h"
 

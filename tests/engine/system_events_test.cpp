@@ -1,4 +1,4 @@
-#include "engine/os/system_events.h"
+#include "engine/os/desktop/system_events.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -6,9 +6,9 @@
 
 #include "engine/input/input.h"
 #include "engine/os/application.h"
+#include "engine/os/desktop/window.h"
 #include "engine/os/device.h"
 #include "engine/os/frame_loop.h"
-#include "engine/os/window.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

@@ -2,7 +2,7 @@
 #include "app/scenes/editor_scene.h"
 #include "engine/input/input.h"
 #include "engine/os/application.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "flow/gameplay/gameplay_state_flow.h"

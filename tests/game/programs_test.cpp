@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 #include "game/game_fixture.h"
 #include "puzzle/view/view_utils.h"
 #include "support/temp_folder.h"

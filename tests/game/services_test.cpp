@@ -4,7 +4,7 @@
 
 #include "core/global_config.h"
 #include "core/local_save.h"
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "game/game_fixture.h"

@@ -3,7 +3,7 @@
 
 #include "core/text/locale.h"
 #include "core/text/texts_table.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "engine/ui/text.h"

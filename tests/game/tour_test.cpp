@@ -2,7 +2,7 @@
 #include <set>
 
 #include "core/local_save.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "game/game_fixture.h"

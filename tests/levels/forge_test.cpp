@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "level_forge/luck.h"
 #include "level_forge/picture.h"
 #include "level_forge/shapes.h"

@@ -5,7 +5,7 @@
 #include "core/global_config.h"
 #include "core/shared_data.h"
 #include "engine/math/random.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/scene/scene.h"
 #include "puzzle/levels/current_logic_board.h"
 #include "puzzle/levels/levels_collection_so.h"

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/os/files.h"
 #include "engine/os/screen.h"
+#include "engine/os/storage/files.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"

@@ -9,9 +9,9 @@
 
 #include "core/global_config.h"
 #include "engine/os/application.h"
-#include "engine/os/files.h"
 #include "engine/os/http.h"
-#include "engine/os/preferences.h"
+#include "engine/os/storage/files.h"
+#include "engine/os/storage/preferences.h"
 #include "services/analytics/analytics_consent.h"
 #include "services/links.h"
 #include "services/remote_config.h"

@@ -5,7 +5,7 @@
 #include "core/shared_consts.h"
 #include "core/sound/sound.h"
 #include "core/text/locale.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "engine/ui/text.h"

@@ -5,7 +5,7 @@
 #include "core/game_state_serialization.h"
 #include "core/local_save.h"
 #include "core/shared_data.h"
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/bounded_log.h"
 #include "engine/sdk/local/local_sdks.h"

@@ -1,7 +1,7 @@
 // Every test has a new data folder of its own, so it serves for scratch files too.
 #pragma once
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel {
 

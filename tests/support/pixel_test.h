@@ -5,8 +5,8 @@
 
 #include <ostream>
 
+#include "engine/os/desktop/window.h"
 #include "engine/os/frame_loop.h"
-#include "engine/os/window.h"
 #include "engine/render/bitmap.h"
 #include "support/log_capture.h"
 

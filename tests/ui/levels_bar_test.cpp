@@ -3,7 +3,7 @@
 #include "core/screen_orientation_controller.h"
 #include "core/shared_data.h"
 #include "core/text/locale.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "flow/gameplay/gameplay_state_flow.h"

@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "engine/math/vector.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel::baker {
 namespace {

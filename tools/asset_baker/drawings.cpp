@@ -4,7 +4,7 @@
 
 #include "asset_baker/atlas.h"
 #include "asset_baker/steps.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel::baker {
 namespace {

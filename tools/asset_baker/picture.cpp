@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel::baker {
 namespace {

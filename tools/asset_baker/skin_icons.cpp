@@ -4,8 +4,8 @@
 
 #include "asset_baker/atlas.h"
 #include "asset_baker/steps.h"
+#include "engine/os/desktop/window.h"
 #include "engine/os/screen.h"
-#include "engine/os/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/directional_light.h"
 #include "engine/render/graphics.h"

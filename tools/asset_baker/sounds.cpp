@@ -6,7 +6,7 @@
 
 #include "asset_baker/steps.h"
 #include "asset_baker/synth.h"
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 
 namespace lumbrel::baker {
 namespace {

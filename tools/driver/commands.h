@@ -4,7 +4,7 @@
 #include <string>
 
 #include "driver/driver.h"
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 
 namespace lumbrel {
 

@@ -12,8 +12,8 @@
 #include "app/game.h"
 #include "driver/saved_game.h"
 #include "engine/os/calendar.h"
+#include "engine/os/desktop/window.h"
 #include "engine/os/frame_loop.h"
-#include "engine/os/window.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/signal.h"
 

@@ -1,7 +1,7 @@
 // The answer to the driver's `state`.
 #pragma once
 
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 
 namespace lumbrel {
 

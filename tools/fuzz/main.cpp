@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "fuzz/fuzz_targets.h"
 
 namespace {

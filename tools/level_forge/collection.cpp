@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "level_forge/curriculum.h"
 #include "level_forge/luck.h"
 #include "puzzle/logic/board_serialization.h"

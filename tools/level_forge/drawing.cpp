@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel::Forge {
 

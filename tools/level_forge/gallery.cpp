@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 #include "level_forge/chance.h"
 
 namespace lumbrel::Forge {

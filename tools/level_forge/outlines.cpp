@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "level_forge/chance.h"
 #include "level_forge/drawing.h"
 #include "level_forge/shapes.h"

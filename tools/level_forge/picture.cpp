@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "level_forge/drawing.h"
 #include "level_forge/layout_search.h"
 #include "puzzle/logic/cell_bounds.h"

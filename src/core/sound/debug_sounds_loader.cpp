@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/os/files.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/sound/debug_sounds_loader.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/math/random.h"
-#include "engine/os/files.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/files.h"
 #include "engine/scene/scene_object.h"
 
 namespace lumbrel {

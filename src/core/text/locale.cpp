@@ -6,8 +6,8 @@
 #include "core/text/arabic_shaper.h"
 #include "core/text/system_language_helper.h"
 #include "core/text/texts_table.h"
-#include "engine/os/files.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/files.h"
 #include "engine/text/typography.h"
 
 namespace lumbrel {

@@ -4,7 +4,7 @@
 #include <AL/alext.h>
 #include <sndfile.h>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel {
 

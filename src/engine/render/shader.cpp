@@ -3,7 +3,7 @@
 #include <map>
 #include <sstream>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/render/shader_program.h"
 
 namespace lumbrel {

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 

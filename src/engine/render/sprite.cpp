@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 
 namespace lumbrel {
 namespace {

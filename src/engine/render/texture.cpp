@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/render/quality.h"
 
 namespace lumbrel {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "puzzle/logic/board_serialization.h"
 
 namespace lumbrel::BoardFile {

@@ -6,7 +6,7 @@
 
 #include "engine/input/input.h"
 #include "engine/os/application.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 #include "engine/ui/text.h"
 #include "puzzle/editor/board_file.h"
 #include "puzzle/editor/editor_preview.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/global_config.h"
-#include "engine/os/json.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/json.h"
 
 namespace lumbrel {
 namespace {

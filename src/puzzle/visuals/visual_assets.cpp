@@ -1,6 +1,6 @@
 #include "puzzle/visuals/visual_assets.h"
 
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 #include "puzzle/visuals/looks_reader.h"
 #include "puzzle/visuals/visual_set_reader.h"
 

@@ -1,8 +1,8 @@
 #include "services/analytics/analytics_consent.h"
 
-#include "engine/os/json.h"
 #include "engine/os/log.h"
-#include "engine/os/preferences.h"
+#include "engine/os/storage/json.h"
+#include "engine/os/storage/preferences.h"
 #include "lib/web_client_with_timeout.h"
 #include "services/analytics/game_analytics.h"
 #include "services/services_config.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel {
 

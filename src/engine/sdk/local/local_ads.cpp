@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/os/data_file.h"
+#include "engine/os/storage/data_file.h"
 
 namespace lumbrel {
 namespace {

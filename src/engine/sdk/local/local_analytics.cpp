@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/os/calendar.h"
-#include "engine/os/json.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/json.h"
 #include "engine/sdk/local/bounded_log.h"
 
 namespace lumbrel {

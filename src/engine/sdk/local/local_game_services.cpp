@@ -3,9 +3,9 @@
 #include <limits>
 #include <utility>
 
-#include "engine/os/base64.h"
-#include "engine/os/data_file.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/base64.h"
+#include "engine/os/storage/data_file.h"
 
 namespace lumbrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/os/data_file.h"
+#include "engine/os/storage/data_file.h"
 
 namespace lumbrel {
 namespace {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "core/shared_consts.h"
-#include "engine/os/files.h"
 #include "engine/os/log.h"
 #include "engine/os/screen.h"
+#include "engine/os/storage/files.h"
 #include "engine/render/sprite.h"
 
 namespace lumbrel {

@@ -1,4 +1,4 @@
-#include "engine/os/base64.h"
+#include "engine/os/storage/base64.h"
 
 namespace lumbrel::Base64 {
 namespace {

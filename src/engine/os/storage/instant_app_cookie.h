@@ -1,7 +1,7 @@
 // The bytes that a trial version of the game left for the installed one: a file in the data folder.
 #pragma once
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel::InstantAppCookie {
 

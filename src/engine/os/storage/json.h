@@ -19,7 +19,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel {
 

@@ -1,4 +1,4 @@
-#include "engine/os/desktop.h"
+#include "engine/os/desktop/desktop.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
@@ -9,10 +9,10 @@
 
 #include "engine/math/random.h"
 #include "engine/os/application.h"
+#include "engine/os/desktop/system_events.h"
 #include "engine/os/device.h"
 #include "engine/os/frame_loop.h"
 #include "engine/os/log.h"
-#include "engine/os/system_events.h"
 
 namespace lumbrel {
 namespace {

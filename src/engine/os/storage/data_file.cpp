@@ -1,4 +1,4 @@
-#include "engine/os/data_file.h"
+#include "engine/os/storage/data_file.h"
 
 #include "engine/os/log.h"
 

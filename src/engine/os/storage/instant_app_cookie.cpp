@@ -1,4 +1,4 @@
-#include "engine/os/instant_app_cookie.h"
+#include "engine/os/storage/instant_app_cookie.h"
 
 namespace lumbrel::InstantAppCookie {
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/os/window.h"
+#include "engine/os/desktop/window.h"
 
 #include <SDL.h>
 
 #include "engine/os/application.h"
-#include "engine/os/files.h"
 #include "engine/os/screen.h"
+#include "engine/os/storage/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/screen_target.h"
 

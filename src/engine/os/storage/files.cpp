@@ -1,4 +1,4 @@
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

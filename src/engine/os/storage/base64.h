@@ -1,7 +1,7 @@
 // Bytes as text, in the standard alphabet with padding.
 #pragma once
 
-#include "engine/os/files.h"
+#include "engine/os/storage/files.h"
 
 namespace lumbrel::Base64 {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/os/window.h"
+#include "engine/os/desktop/window.h"
 
 namespace lumbrel {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 
 namespace lumbrel::DataFile {
 

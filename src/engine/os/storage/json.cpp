@@ -1,4 +1,4 @@
-#include "engine/os/json.h"
+#include "engine/os/storage/json.h"
 
 #include <fmt/core.h>
 

@@ -1,10 +1,10 @@
-#include "engine/os/preferences.h"
+#include "engine/os/storage/preferences.h"
 
 #include <cmath>
 #include <map>
 #include <optional>
 
-#include "engine/os/data_file.h"
+#include "engine/os/storage/data_file.h"
 
 namespace lumbrel::Preferences {
 namespace {

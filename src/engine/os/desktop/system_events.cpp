@@ -1,12 +1,12 @@
-#include "engine/os/system_events.h"
+#include "engine/os/desktop/system_events.h"
 
 #include <SDL.h>
 
 #include "engine/input/input.h"
 #include "engine/os/application.h"
+#include "engine/os/desktop/window.h"
 #include "engine/os/frame_loop.h"
 #include "engine/os/screen.h"
-#include "engine/os/window.h"
 
 namespace lumbrel {
 namespace {
