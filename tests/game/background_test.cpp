@@ -133,7 +133,7 @@ TEST_F(Background, GlowsTakeTurnsFollowTheScreenAndGoWithTheirSet) {
 }
 
 TEST_F(Background, ParticlesFollowTheTurnTheShortWayAndWrapRound) {
-    NewSet(kBlack, kBlack).particles = {.sprites = {&SpriteAtlas::Load("visuals/particles").Get("Square")},
+    NewSet(kBlack, kBlack).particles = {.sprites = {SpriteAtlas::Load("visuals/particles").Find("Square")},
                                         .initialRect = {{0.9f, 0}, {0.9f, 0}},
                                         .numParticles = 1,
                                         .sizeMin = 4,
