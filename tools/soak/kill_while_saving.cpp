@@ -15,7 +15,7 @@ namespace lumbrel {
 namespace {
 
 // Microseconds. A save takes some hundreds, or thousands on a slow disk.
-constexpr int kLongestLife = 10'000;
+constexpr int kLongestLife = 30'000;
 constexpr int kPollPeriod = 100;
 
 // Saves are numbered. Each has its number in the game state, and again in a key of its own.

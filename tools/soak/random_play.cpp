@@ -20,12 +20,14 @@ namespace {
 
 constexpr int kShortestRun = 1000, kLongestRun = 6000;  // frames
 constexpr float kEasingTime = 0.6f;                     // of the fades that do not count as under way
+constexpr int kSeedsPerNewPlayer = 5;
 constexpr const char* kLocales[] = {"en_US", "en_US", "de_DE", "ar_EG", "ja_JP"};
 
 // What a seed's runs of the game hand on to each other.
 struct History {
     Random random{0};
     GameMode mode = GameMode::None;  // of its saved games
+    bool isNewPlayer = false;
     Referee::Record record;
     DateTime now = Driver::Options().now;
     int runs = 0;
@@ -60,7 +62,8 @@ Driver::Options AnyStart(History& history) {
     if (history.runs == 0 || random.Chance(0.5f)) {
         std::filesystem::remove(Files::dataFolder() / "preferences.json");
         history.record = {};
-        if (random.Chance(0.75f)) options.savedGame = AnySavedGame(history.mode, random);
+        if (history.runs == 0 ? !history.isNewPlayer : random.Chance(0.75f))
+            options.savedGame = AnySavedGame(history.mode, random);
     }
 
     // The driver opens no address, but only notes it.
@@ -144,6 +147,7 @@ std::string Run(std::uint64_t seed, int frames, bool tellsAll) {
     History& history = MakeShared<History>();
     history.random = Random(seed);
     history.mode = GlobalConfig::MainMenuModes[seed % GlobalConfig::MainMenuModes.size()];
+    history.isNewPlayer = seed % kSeedsPerNewPlayer == 0;
     for (; history.frames < frames; ++history.runs) {
         const int length =
             std::min(history.random.Between(kShortestRun, kLongestRun), frames - history.frames);
