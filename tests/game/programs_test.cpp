@@ -51,6 +51,8 @@ TEST(Programs, BadInputGivesOneLineThatNamesTheCause) {
         {"lumbrel --size 0x100", 2, "--size: '0'"},
         {"DISPLAY=:7391 SDL_VIDEODRIVER=x11 lumbrel --data-dir .", 1, "no display"},
         {"SDL_VIDEODRIVER=dummy lumbrel --data-dir .", 1, "OpenGL ES 3.0"},
+        {"LIBGL_DRIVERS_PATH=none timeout 60 xvfb-run -a sh -c 'lumbrel --data-dir . 2>&3' 3>&2", 1,
+         "OpenGL ES 3.0"},
         {"lumbrel-drive", 1, "--data-dir"},
         {"lumbrel-drive --data-dir . --now tomorrow", 2, "--now"},
     };

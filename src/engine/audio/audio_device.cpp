@@ -2,10 +2,9 @@
 
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/os/log.h"
+#include "engine/os/muted_errors.h"
 
 namespace lumbrel {
 namespace {
@@ -35,23 +34,13 @@ constexpr ALCint kSpeakersFormat[] = {
     0};
 // clang-format on
 
-// Without a sound card the system's libraries print a page of complaints, where one warning is enough.
-ALCdevice* OpenSpeakersQuietly() {
-    const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
-    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
-    ALCdevice* const device = alcOpenDevice(nullptr);
-    dup2(errors, STDERR_FILENO);
-    close(errors);
-    close(nowhere);
-    return device;
-}
-
 }  // namespace
 
 struct AudioDevice::Backend {
     explicit Backend(Output output) {
         if (output == Output::Speakers) {
-            device = OpenSpeakersQuietly();
+            const MutedErrors muted;
+            device = alcOpenDevice(nullptr);
         } else if (const auto open = Extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT")) {
             device = open(nullptr);
             render = Extension<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT");

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/os/application.h"
+#include "engine/os/muted_errors.h"
 #include "engine/os/screen.h"
 #include "engine/os/storage/files.h"
 #include "engine/render/bitmap.h"
@@ -37,6 +38,29 @@ void StartVisibleVideo() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
     SDL_StopTextInput();
 }
+
+// An X server without working OpenGL answers with an error, for which Xlib ends the program in words of its
+// own. While this lives such errors are passed over, so that SDL gets to report the failure.
+class ForgivenXErrors {
+public:
+    ForgivenXErrors() {
+        if (setHandler_) previous_ = setHandler_([](void*, void*) { return 0; });
+    }
+    ~ForgivenXErrors() {
+        if (setHandler_) setHandler_(previous_);
+        SDL_UnloadObject(xlib_);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    void* const xlib_ =
+        SDL_GetCurrentVideoDriver() == std::string_view("x11") ? SDL_LoadObject("libX11.so.6") : nullptr;
+    const SetHandler setHandler_ =
+        xlib_ ? reinterpret_cast<SetHandler>(SDL_LoadFunction(xlib_, "XSetErrorHandler")) : nullptr;
+    Handler previous_ = nullptr;
+};
 
 Vec2i ComfortableSize() {
     SDL_Rect display{};
@@ -88,6 +112,8 @@ void Window::Open(const std::string& title, Vec2i size, unsigned flags) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
+    const MutedErrors muted;
+    const ForgivenXErrors forgiven;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | flags);
     if (window_) context_ = SDL_GL_CreateContext(window_);
