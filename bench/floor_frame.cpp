@@ -1,5 +1,7 @@
 #include "floor_frame.h"
 
+#include <GLES3/gl3.h>
+
 #include <cstdint>
 #include <stdexcept>
 #include <utility>

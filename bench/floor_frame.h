@@ -2,8 +2,6 @@
 // It uses none of the engine, so that it stays the same yardstick however that changes.
 #pragma once
 
-#include <GLES3/gl3.h>
-
 namespace lumbrel {
 
 // Needs a current context, which also frees what it makes.
@@ -15,12 +13,12 @@ public:
     void Draw() const;
 
 private:
-    GLuint MakeFramebuffer(int samples) const;
+    unsigned MakeFramebuffer(int samples) const;
 
     const int width_, height_;
-    const GLuint finished_, drawn_;  // one and the same without multisampling
-    const GLuint program_;
-    GLuint texture_ = 0;
+    const unsigned finished_, drawn_;  // one and the same without multisampling
+    const unsigned program_;
+    unsigned texture_ = 0;
 };
 
 }  // namespace lumbrel

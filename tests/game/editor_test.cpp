@@ -107,7 +107,7 @@ TEST_F(EditorTest, ADrawnBoardIsExportedLoadedAndWonInTheGame) {
     });
 
     Play({.position = {GameMode::Normal, 2, 0}});
-    GameplayStateFlow::instance->TestSubLevel({.data = Files::ReadBytes(file)});
+    flow().TestSubLevel({.data = Files::ReadBytes(file)});
     player().Settle();
     ASSERT_EQ(tower(0).colorId, TowerColorId::Blue7);
     for (const int index : {0, 1}) {

@@ -23,10 +23,6 @@ using State = GameplayStateFlow::State;
 using testing::Contains;
 using testing::ElementsAre;
 
-GameplayStateFlow& Flow() {
-    return *GameplayStateFlow::instance;
-}
-
 class FlowTest : public GameTest {
 protected:
     // Two towers of two cubes, well apart, each with a free row to its left.
@@ -38,7 +34,7 @@ protected:
             board.AddTower({{2, y}, 2, Direction::Left, TowerColorId::Red0});
         }
         const ModeProgress position = SharedData::currentLevel;
-        Flow().TestSubLevel({.data = BoardSerialization::Serialize(board)}, position);
+        flow().TestSubLevel({.data = BoardSerialization::Serialize(board)}, position);
         player().Settle();
     }
 
@@ -91,7 +87,7 @@ TEST_F(FlowTest, ANewPlayerGetsThroughEveryModeAndFindsItAllKept) {
     });
 
     Start();
-    EXPECT_EQ(UIController::instance->state(), UIController::State::MainMenu);
+    EXPECT_EQ(ui().state(), UIController::State::MainMenu);
     EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Moves, 2, 0}));
     EXPECT_EQ(SharedData::progress[Normal].levelNum, 6);
     EXPECT_EQ(SharedData::progress.totalLevelsComplete(), 8);
@@ -103,9 +99,9 @@ TEST_F(FlowTest, ATowerThatWinsUnderTheFailPopupCountsWhenPlayGoesOn) {
     Play({.position = {Moves, 3, 0}});
     LoadTwoRows();
     int completions = 0;
-    const Connection counter = Flow().onSubLevelComplete.Connect([&] { ++completions; });
-    Flow().ApplyFail();
-    Flow().AddExtraMoves();
+    const Connection counter = flow().onSubLevelComplete.Connect([&] { ++completions; });
+    flow().ApplyFail();
+    flow().AddExtraMoves();
     ASSERT_EQ(BoardView::instance->towers.size(), 2u) << "neither may restart the level outside the popup";
 
     SharedData::movesLeft = 1;
@@ -114,7 +110,7 @@ TEST_F(FlowTest, ATowerThatWinsUnderTheFailPopupCountsWhenPlayGoesOn) {
         BoardView::instance->towers[index]->restAnimation.RestDown(index == 0 ? 400 : 40);
     }
     player().Settle();
-    EXPECT_EQ(Flow().state(), State::FailPopup);
+    EXPECT_EQ(flow().state(), State::FailPopup);
     EXPECT_TRUE(BoardView::instance->IsWon());
 
     player().Tap("[Free]");
@@ -126,8 +122,8 @@ TEST_F(FlowTest, LeavingDuringTheFinaleStillCreditsTheLevel) {
     Play({.position = {Normal, 5, 0}});
     player().Solve();
     player().Wait(0.3f);
-    ASSERT_TRUE(Flow().isCompletionPending());
-    EXPECT_FALSE(Flow().TryRestartLevel() || Flow().TryApplyHint() || Flow().TryUndo());
+    ASSERT_TRUE(flow().isCompletionPending());
+    EXPECT_FALSE(flow().TryRestartLevel() || flow().TryApplyHint() || flow().TryUndo());
     driver().Back();
     player().Wait(0.1f);
     ASSERT_FALSE(driver().hasQuit());
@@ -147,7 +143,7 @@ TEST_F(FlowTest, TheEndOfAFinaleDoesNotReachIntoTheNextMode) {
     player().Solve();
     player().WaitUntil("the next level is loaded", [] { return SharedData::currentLevel.levelNum == 6; });
     player().Wait(0.3f);
-    Flow().StartTutorial(Tutorial);
+    flow().StartTutorial(Tutorial);
     player().Settle();
     EXPECT_EQ(Scene::Find("LevelsBar")->Get<CanvasGroup>()->alpha, 0) << "a tutorial has no levels bar";
 }
@@ -164,9 +160,9 @@ TEST_F(FlowTest, TheBackKeyQuitsFromTheLoadingScreen) {
 TEST_F(FlowTest, TheLastLevelEndsTheMode) {
     Play({.position = {Raise, 2500, 0}});
     std::vector<std::string> events;
-    const Connection complete = Flow().onLevelComplete.Connect([&] { events.push_back("complete"); });
-    const Connection last = Flow().onLastLevelComplete.Connect([&] { events.push_back("last"); });
-    const Connection begin = Flow().onLevelBegin.Connect([&] { events.push_back("begin"); });
+    const Connection complete = flow().onLevelComplete.Connect([&] { events.push_back("complete"); });
+    const Connection last = flow().onLastLevelComplete.Connect([&] { events.push_back("last"); });
+    const Connection begin = flow().onLevelBegin.Connect([&] { events.push_back("begin"); });
     SolveAndSettle();
     EXPECT_THAT(events, ElementsAre("complete", "last"));
     EXPECT_EQ(popupName(), "LastLevel");
@@ -180,18 +176,17 @@ TEST_F(FlowTest, TheLastLevelEndsTheMode) {
 
 TEST_F(FlowTest, AnEmptyModeLeavesTheBoardInPlay) {
     Play({.position = {Hard, 3, 0}});
-    player().Lay(0, tower(0).inititalRestDirection);
-    player().Settle();
+    LayFirstTower();
 
-    Flow().ChangeGameMode(Daily, true);
+    flow().ChangeGameMode(Daily, true);
     EXPECT_THAT(driver().TakeErrors(), ElementsAre("Mode is empty: Daily"));
-    EXPECT_EQ(Flow().state(), State::Playing);
+    EXPECT_EQ(flow().state(), State::Playing);
     EXPECT_EQ(tower(0).state, TowerState::Rest);
 }
 
 TEST_F(FlowTest, AScenarioCyclesThroughItsEntries) {
     Play();
-    Flow().ApplyScenario({{Normal, 7, 0, SkinId::Wood}, {Hard, 4, 0}, {Normal, 1, 0, SkinId::Plaid}});
+    flow().ApplyScenario({{Normal, 7, 0, SkinId::Wood}, {Hard, 4, 0}, {Normal, 1, 0, SkinId::Plaid}});
     player().Settle();
     EXPECT_EQ(SkinController::instance->currentSkin().id, SkinId::Wood);
 
@@ -203,13 +198,12 @@ TEST_F(FlowTest, AScenarioCyclesThroughItsEntries) {
 
 TEST_F(FlowTest, ATransitionUndoneBeforeItsTurnNeverPlays) {
     Play();
-    UIController& ui = *UIController::instance;
     player().Tap("SkinsButton");
-    ui.HideSkinsShop();
-    ui.ShowSkinsShop(true);
-    ui.HideSkinsShop();
+    ui().HideSkinsShop();
+    ui().ShowSkinsShop(true);
+    ui().HideSkinsShop();
     player().Settle();
-    EXPECT_TRUE(ui.atPlainGameplay());
+    EXPECT_TRUE(ui().atPlainGameplay());
     EXPECT_THAT(buttonNames(), Contains("GameMenuButton"));
 }
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "flow/gameplay/gameplay_state_flow.h"
 #include "puzzle/view/towers/tower_view.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/ui_controller.h"
@@ -42,6 +43,15 @@ void GameTest::InAnEarlierRun(const std::function<void()>& run) {
     if (status != 0) throw std::runtime_error("The earlier run failed");
 }
 
+void GameTest::TapThrough(std::initializer_list<std::string_view> buttons) {
+    for (const std::string_view button : buttons) player().Tap(button);
+}
+
+void GameTest::LayFirstTower() {
+    player().Lay(0, tower(0).inititalRestDirection);
+    player().Settle();
+}
+
 void GameTest::FinishLevel() {
     const ModeProgress begun = SharedData::currentLevel;
     const ModeProgress& now = SharedData::currentLevel;
@@ -49,6 +59,14 @@ void GameTest::FinishLevel() {
         player().Solve();
         player().Settle();
     } while (now.gameMode == begun.gameMode && now.levelNum == begun.levelNum && popupName().empty());
+}
+
+GameplayStateFlow& GameTest::flow() {
+    return *GameplayStateFlow::instance;
+}
+
+UIController& GameTest::ui() {
+    return *UIController::instance;
 }
 
 const Tower& GameTest::tower(int index) {
@@ -68,8 +86,7 @@ std::vector<std::string> GameTest::labelTexts() {
 }
 
 std::string GameTest::popupName() {
-    const UIController& ui = *UIController::instance;
-    return std::string(ui.atPopup() ? Name(ui.popupsController().popupType()) : "");
+    return std::string(ui().atPopup() ? Name(ui().popupsController().popupType()) : "");
 }
 
 void GameTest::Close() {

@@ -19,6 +19,9 @@
 
 namespace lumbrel {
 
+class GameplayStateFlow;
+class UIController;
+
 class GameTest : public testing::Test {
 protected:
     ~GameTest() override;
@@ -43,11 +46,16 @@ protected:
     Driver& driver() { return driver_.value(); }
     Player player() { return Player(driver(), frameRate); }
 
+    void TapThrough(std::initializer_list<std::string_view> buttons);
+    // The solution's first move. Returns when the tower has settled.
+    void LayFirstTower();
     // Solves sub-levels until the next level, or a popup, has settled.
     void FinishLevel();
 
     // ---- What there is to see
 
+    static GameplayStateFlow& flow();
+    static UIController& ui();
     static const Tower& tower(int index);
     static std::vector<std::string> buttonNames();
     static std::vector<std::string> labelTexts();

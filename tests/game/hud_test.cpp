@@ -24,11 +24,6 @@ protected:
         return *Scene::Find("GameplayUI")->Find(of)->Find(name)->asRect();
     }
 
-    void LayATower() {
-        player().Lay(0, tower(0).inititalRestDirection);
-        player().Settle();
-    }
-
     void TiltBoard() {
         player().Drag({250, 1450}, {250, 2500}, 0.5f);
         player().Wait(1);
@@ -48,7 +43,7 @@ protected:
 TEST_F(HudTest, ButtonsShowWhileTheyAreOfUseAndNoReasonHoldsThem) {
     Play({.position = kLevel});
     EXPECT_THAT(buttonNames(), UnorderedElementsAre("GameMenuButton", "HintButton", "SkinsButton"));
-    LayATower();
+    LayFirstTower();
     player().Tap("UndoButton");
     EXPECT_THAT(buttonNames(), Not(Contains("UndoButton")));
 
@@ -67,7 +62,7 @@ TEST_F(HudTest, ButtonsAreNamedBrieflyAndOnlyWhileTheBoardIsUntouched) {
     player().Wait(2.5f);
     EXPECT_THAT(labelTexts(), Not(Contains("Menu")));
 
-    LayATower();
+    LayFirstTower();
     UIElementsVisibleController::instance->ShowTemporaryLabels(Reason::MainMenu);
     player().Wait(0.2f);
     EXPECT_THAT(labelTexts(), Not(Contains("Menu")));
@@ -123,7 +118,7 @@ TEST_F(HudTest, TheMenuButtonCallsForAttentionUntilTheMainMenuIsFound) {
 
 TEST_F(HudTest, NothingOverlapsOrLeavesTheScreenInAnyShape) {
     Play({.position = kLevel});
-    LayATower();
+    LayFirstTower();
     TiltBoard();
     for (const Vec2i size : {Vec2i(1080, 2340), Vec2i(1, 1), Vec2i(1472, 828), Vec2i(1536, 2048),
                              Vec2i(801, 800), Vec2i(450, 800)}) {

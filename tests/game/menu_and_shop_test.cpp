@@ -56,7 +56,7 @@ TEST_F(MenuTest, EachBannerOpensItsModeAndTheMenuComesBackWholeAtAnySize) {
                                      {GameMode::Raise, {1536, 2048}},
                                      {GameMode::Moves, {450, 800}}}) {
         player().Tap(fmt::format("Banner.{}", Name(mode)));
-        EXPECT_EQ(UIController::instance->state(), UIController::State::Gameplay);
+        EXPECT_EQ(ui().state(), UIController::State::Gameplay);
         EXPECT_TRUE(SharedData::currentLevel.gameMode == mode || SharedData::isTutorial());
         driver().Resize(size);
         player().Settle();
@@ -67,8 +67,7 @@ TEST_F(MenuTest, EachBannerOpensItsModeAndTheMenuComesBackWholeAtAnySize) {
 
 TEST_F(MenuTest, ABoardIsKeptUnlessTheModeHasGoneFurther) {
     Play({.position = {GameMode::Hard, 12, 0}});
-    player().Lay(0, tower(0).inititalRestDirection);
-    player().Settle();
+    LayFirstTower();
     ReturnToMenu();
     player().Tap("Banner.Hard");
     EXPECT_EQ(tower(0).state, TowerState::Rest);
@@ -88,7 +87,7 @@ TEST_F(MenuTest, AFinishedModeShowsItsTotalAndDoesNotStart) {
     EXPECT_THAT(labelTexts(), Contains("500\u2009/\u2009500"));
     player().Tap("Banner.Moves");
     EXPECT_EQ(popupName(), "LastLevel");
-    EXPECT_EQ(UIController::instance->state(), UIController::State::MainMenu);
+    EXPECT_EQ(ui().state(), UIController::State::MainMenu);
 }
 
 TEST_F(MenuTest, ASecondTapAndAResizeDuringTheOpeningDoNoHarm) {
@@ -114,7 +113,7 @@ TEST_F(MenuTest, OnlyTheFirstBannerTappedDuringTheReturnOpens) {
     for (const char* banner : {"Banner.Raise", "Banner.Hard"})
         player().TapAt(FlipY(PlaceOf(banner).center()));
     player().Settle();
-    EXPECT_TRUE(UIController::instance->atPlainGameplay());
+    EXPECT_TRUE(ui().atPlainGameplay());
     EXPECT_EQ(SharedData::currentLevel.gameMode, GameMode::Raise);
 }
 
@@ -182,10 +181,10 @@ TEST_F(ShopTest, ItClosesByItsButtonTheBackKeyAndATapOnTheBoard) {
                                              }};
     for (const auto& close : waysOut) {
         player().Tap("SkinsButton");
-        ASSERT_TRUE(UIController::instance->atSkinShop());
+        ASSERT_TRUE(ui().atSkinShop());
         close();
         player().Settle();
-        EXPECT_TRUE(UIController::instance->atPlainGameplay());
+        EXPECT_TRUE(ui().atPlainGameplay());
     }
 }
 
@@ -199,7 +198,7 @@ TEST_F(ShopTest, ItsButtonsAreStillLargeEnoughForAThumbOnATablet) {
     }
     player().TapAt(FlipY(PlaceOf("ShopContinue").center() - Vec2(0, 43)));
     player().Settle();
-    EXPECT_FALSE(UIController::instance->atSkinShop());
+    EXPECT_FALSE(ui().atSkinShop());
 }
 
 TEST_F(ShopTest, TheButtonCallsForAttentionUntilTheShopIsFoundAndShowsCrystalsBriefly) {

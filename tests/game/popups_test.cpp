@@ -18,9 +18,6 @@ using testing::IsSupersetOf;
 
 class Popups : public GameTest {
 protected:
-    static UIController& ui() { return *UIController::instance; }
-    static GameplayStateFlow& flow() { return *GameplayStateFlow::instance; }
-
     // As soon as the button can be reached, and without waiting for what follows.
     Vec2 TapAtOnce(std::string_view name) {
         player().WaitUntil("the button shows", [&] { return std::ranges::count(buttonNames(), name) > 0; });
@@ -32,7 +29,7 @@ protected:
 
     void Open(std::initializer_list<std::string_view> buttons) {
         player().Tap("GameMenuButton");
-        for (const std::string_view button : buttons) player().Tap(button);
+        TapThrough(buttons);
     }
 };
 
@@ -105,8 +102,7 @@ TEST_F(Popups, OnlyAForcedHideCutsIntoAnAnimation) {
 
 TEST_F(Popups, AButtonTakesEffectAsSoonAsItCanBePressed) {
     Play({.position = {GameMode::Hard, 12, 0}});
-    player().Lay(0, tower(0).inititalRestDirection);
-    player().Settle();
+    LayFirstTower();
     const auto hurry = [&](std::initializer_list<std::string_view> buttons) {
         for (const std::string_view button : buttons) TapAtOnce(button);
         player().Settle();
@@ -212,10 +208,7 @@ TEST_F(Popups, ClearingTheProgressQuitsEvenIfTheCloudNeverAnswers) {
     Open({"[Button_GooglePlay]"});
     if (popupName() != "GameMenu") player().Back();
     LocalSdks::shared().gameServices.outcomes.open = Outcome::NeverAnswer;
-    for (const char* button :
-         {"[Button_Options]", "[Button_More]", "[Button_ClearProgress]", "[Button_Yes]"}) {
-        player().Tap(button);
-    }
+    TapThrough({"[Button_Options]", "[Button_More]", "[Button_ClearProgress]", "[Button_Yes]"});
     EXPECT_EQ(popupName(), "PleaseWait");
     EXPECT_FALSE(driver().hasQuit());
     player().Wait(5);

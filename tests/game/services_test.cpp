@@ -28,10 +28,6 @@ class Services : public GameTest {
 protected:
     static const LocalGameServices::Profile& profile() { return LocalSdks::shared().gameServices.profile(); }
 
-    void TapThrough(std::initializer_list<std::string_view> buttons) {
-        for (const std::string_view button : buttons) player().Tap(button);
-    }
-
     // Leaves a cloud copy at the level after this one, and a device that has never seen the game.
     void PlayOnAnotherDevice(int level) {
         InAnEarlierRun([&] {

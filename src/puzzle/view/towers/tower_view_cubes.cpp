@@ -27,6 +27,7 @@ TowerViewCubes::TowerViewCubes() : cubesMaterial_(std::make_shared<Material>(kCu
 
 void TowerViewCubes::Init() {
     if (!cubes_) cubes_.emplace(cubesCapacity, BuildCube, object());
+    Shader::Find(kFinalFigureShader);  // a missing file stops the start, rather than the first win
 }
 
 void TowerViewCubes::SetTotalCubes(int floors) {
