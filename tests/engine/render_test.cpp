@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mipmap.h"
 #include "engine/render/quality.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -187,6 +188,12 @@ TEST_F(Drawing, OnlyAnOpaqueOverlayOverTheWholeScreenHidesTheScene) {
     camera.targetTexture = std::make_shared<RenderTexture>(Vec2i(8, 8));
     cover.texture = camera.targetTexture;
     EXPECT_THAT(Capture().at(0, 0), IsColor(kBlue)) << "a camera whose picture is the cover";
+}
+
+TEST(Mipmap, AveragesEachChannelAndKeepsOddSizesCentred) {
+    EXPECT_EQ(NextMipmap(Bytes{0, 255, 100, 255, 200, 255, 100, 255}, {2, 2}, 2), (Bytes{100, 255}));
+    EXPECT_EQ(NextMipmap(Bytes{0, 40, 80, 120, 160}, {5, 1}, 1), (Bytes{30, 130}));
+    EXPECT_EQ(NextMipmap(Bytes{10, 20, 30}, {1, 3}, 1), Bytes{20});
 }
 
 TEST_F(Drawing, MasksCutTheInterfaceSquareOrRounded) {

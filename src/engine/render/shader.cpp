@@ -1,5 +1,7 @@
 #include "engine/render/shader.h"
 
+#include <GLES3/gl3.h>
+
 #include <map>
 #include <sstream>
 
@@ -51,6 +53,7 @@ void Shader::WarmUpAll() {
         shader.Program();
         for (const std::string& keyword : shader.keywords_) shader.Program({&keyword, 1});
     }
+    if (GpuObject::isContextAlive) glReleaseShaderCompiler();
 }
 
 ShaderProperties& Shader::globals() {

@@ -32,11 +32,18 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, const st
     glShaderSource(shader, 1, &chars, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // it goes when the program does
+    glDeleteShader(shader);  // it goes when it is detached
 
     GLint isCompiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
     if (!isCompiled) throw FileError(file, FirstLogLine(glGetShaderInfoLog, shader));
+}
+
+// A linked program has no more use for them.
+void DetachStages(GLuint program) {
+    GLuint stages[2] = {};
+    glGetAttachedShaders(program, std::size(stages), nullptr, stages);
+    for (const GLuint stage : stages) glDetachShader(program, stage);
 }
 
 const ShaderProperties& HolderOf(PropertyId id, const ShaderProperties& material) {
@@ -55,6 +62,7 @@ ShaderProgram::ShaderProgram(const std::string& file, const std::string& source,
     AttachStage(program, GL_VERTEX_SHADER, file, source, keyword);
     AttachStage(program, GL_FRAGMENT_SHADER, file, source, keyword);
     glLinkProgram(program);
+    DetachStages(program);
 
     GLint isLinked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/os/storage/files.h"
+#include "engine/render/mipmap.h"
 #include "engine/render/quality.h"
 
 namespace lumbrel {
@@ -63,7 +64,8 @@ std::shared_ptr<const Texture> Texture::Load(std::string_view asset, TextureOpti
 void Texture::Update(Vec2i origin, Vec2i size, ByteView bytes) {
     const Vec2i end = origin + size;
     if (std::min({origin.x, origin.y, size.x, size.y}) < 0 || end.x > size_.x || end.y > size_.y
-        || std::ssize(bytes) != size.x * size.y * BytesPerPixel(format_)) {
+        || std::ssize(bytes) != size.x * size.y * BytesPerPixel(format_)
+        || (options_.mipmaps && size != size_)) {
         throw std::invalid_argument("A texture update does not fit its texture");
     }
     isOpaque_ = false;
@@ -84,15 +86,24 @@ void Texture::Bind(int unit) const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         Quality::blendsMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     }
-    if (pending_.empty()) return;
+    for (Patch& patch : std::exchange(pending_, {})) Upload(std::move(patch));
+}
 
+void Texture::Upload(Patch patch) const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (const Patch& patch : std::exchange(pending_, {})) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.origin.x, patch.origin.y, patch.size.x, patch.size.y,
+    for (int level = 0; level < levels(); ++level) {
+        if (level > 0) {
+            patch.bytes = NextMipmap(patch.bytes, patch.size, BytesPerPixel(format_));
+            patch.size = NextMipmapSize(patch.size);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level, patch.origin.x, patch.origin.y, patch.size.x, patch.size.y,
                         format_ == PixelFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.bytes.data());
     }
-    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+int Texture::levels() const {
+    return options_.mipmaps ? 1 + std::ilogb(std::max(size_.x, size_.y)) : 1;
 }
 
 void Texture::Create() const {
@@ -105,9 +116,8 @@ void Texture::Create() const {
     }
 
     const bool isAlpha = format_ == PixelFormat::Alpha8;
-    const int levels = options_.mipmaps ? 1 + std::ilogb(std::max(size_.x, size_.y)) : 1;
     glBindTexture(GL_TEXTURE_2D, gpu_.name());
-    glTexStorage2D(GL_TEXTURE_2D, levels, isAlpha ? GL_R8 : GL_RGBA8, size_.x, size_.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels(), isAlpha ? GL_R8 : GL_RGBA8, size_.x, size_.y);
     const GLenum filter = options_.isFiltered ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

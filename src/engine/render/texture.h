@@ -39,7 +39,7 @@ public:
     virtual bool isOpaque() const { return isOpaque_; }
 
     // Replaces the part whose lower left corner is `origin`. The bytes are tight rows from the bottom up,
-    // in the texture's format, with straight alpha.
+    // in the texture's format, with straight alpha. One with mipmaps is replaced only as a whole.
     void Update(Vec2i origin, Vec2i size, std::span<const std::uint8_t> bytes);
 
     // For the renderer: brings the card's copy up to date and binds it to a texture unit.
@@ -56,6 +56,8 @@ private:
 
     void AddPatch(Vec2i origin, Vec2i size, std::vector<std::uint8_t> bytes) const;
     void Create() const;
+    void Upload(Patch patch) const;
+    int levels() const;
 
     const Vec2i size_;
     const PixelFormat format_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/os/screen.h"
+#include "engine/render/gpu_object.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_batcher.h"
 
@@ -127,6 +128,15 @@ void Canvas::Gather(const Camera* camera, UIBatcher& batcher) {
     batcher.Clear();
     for (const Canvas* canvas : canvases) {
         if (canvas->camera() == camera) AddTree(canvas->object(), 1, {}, batcher);
+    }
+}
+
+void Canvas::WarmUpAll() {
+    if (!GpuObject::isContextAlive) return;
+    for (const Canvas* canvas : canvases) {
+        UIBatcher batcher;
+        if (!canvas->camera()) AddTree(canvas->object(), 1, {}, batcher);
+        batcher.Draw();
     }
 }
 

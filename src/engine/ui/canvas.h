@@ -39,6 +39,9 @@ public:
     // For the renderer: refills the batcher with a camera's backdrops, or with the overlays for null.
     static void Gather(const Camera* camera, UIBatcher& batcher);
 
+    // Draws each overlay once and unseen, so that its pictures and glyphs are ready when it is uncovered.
+    static void WarmUpAll();
+
     int priority() const override;
     void Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) const override;
 

@@ -115,6 +115,7 @@ Routine EntryPoint::Loading() {
 
     ClassicAppReview::Init();
     DailyHints::TopUp();
+    Canvas::WarmUpAll();  // its time counts towards the wait
     co_await Wait(kSplashHoldSec);
 
     Shader::WarmUpAll();
