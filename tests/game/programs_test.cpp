@@ -16,6 +16,9 @@ namespace {
 using testing::HasSubstr;
 using testing::SizeIs;
 
+// A server that resets as its last client leaves signals xvfb-run, which now and then fails for it.
+const std::string kOnADisplay = "xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset'";
+
 struct Outcome {
     int exitCode;
     std::vector<std::string> out, err;
@@ -51,7 +54,7 @@ TEST(Programs, BadInputGivesOneLineThatNamesTheCause) {
         {"lumbrel --size 0x100", 2, "--size: '0'"},
         {"DISPLAY=:7391 SDL_VIDEODRIVER=x11 lumbrel --data-dir .", 1, "no display"},
         {"SDL_VIDEODRIVER=dummy lumbrel --data-dir .", 1, "OpenGL ES 3.0"},
-        {"LIBGL_DRIVERS_PATH=none timeout 60 xvfb-run -a sh -c 'lumbrel --data-dir . 2>&3' 3>&2", 1,
+        {"LIBGL_DRIVERS_PATH=none timeout 60 " + kOnADisplay + " sh -c 'lumbrel --data-dir . 2>&3' 3>&2", 1,
          "OpenGL ES 3.0"},
         {"lumbrel-drive", 1, "--data-dir"},
         {"lumbrel-drive --data-dir . --now tomorrow", 2, "--now"},
@@ -156,7 +159,7 @@ TEST_F(GameTest, TheRealWindowTakesTheMouseAndSavesOnASignal) {
         rm -f data/preferences.json
         kill -TERM $game
         wait $game)",
-                                      "xvfb-run --auto-servernum");
+                                      kOnADisplay);
     ASSERT_EQ(outcome.exitCode, 0) << testing::PrintToString(outcome.out)
                                    << testing::PrintToString(outcome.err);
     EXPECT_GE(Json::Load(folder.path() / "data/preferences.json")["TotalMoves"].As<int>(), 1);
