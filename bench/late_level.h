@@ -7,7 +7,7 @@
 
 namespace lumbrel {
 
-// Among the late Hard levels, this has the most sub-levels and the largest last one.
+// A late Hard level with many sub-levels, the last of them among the largest.
 constexpr ModeProgress kLateLevel{GameMode::Hard, 1483, 0};
 constexpr std::string_view kLateLevelBanner = "Banner.Hard";
 
