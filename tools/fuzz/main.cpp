@@ -1,5 +1,5 @@
-// libFuzzer's entry points, for the target that --target=NAME picks. With --folder=DIR it keeps its data
-// there and puts the target's seeds into DIR/corpus. With no target it lists them.
+// libFuzzer's entry points, for the target that --target=NAME picks. It keeps its data in --folder=DIR,
+// and puts the target's seeds into DIR/corpus. With no target it lists them.
 
 #include <fmt/core.h>
 

@@ -54,7 +54,7 @@ SavedGame AnySavedGame(GameMode mode, Random& random) {
             .knowsTheGame = random.Chance(0.5f)};
 }
 
-// Mostly the last run's saved game. Else it is another device's, or none, and the cloud copy may be ahead.
+// From the last run's saved game, or else from another device's or none, with the cloud copy perhaps ahead.
 Driver::Options AnyStart(History& history) {
     Random& random = history.random;
     Driver::Options options{
