@@ -13,3 +13,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// The sanitizer guesses the bounds of a loaded driver's thread-local block. When the block happens to begin
+// 16 bytes into a page it guesses wrong, and the leak check crashes on them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
