@@ -225,8 +225,9 @@ void DressNotice(RectTransform& slip, const ProfileEntry& entry, int others) {
     Kit::RoundEnds(Kit::Picture(face.AddRect("Sheen").Fill(), "Pill", CardColor()));
 
     DressBadge(face.AddRect("Badge").Size(discSize).Pin(Anchor::Left, {kInset, 0}), entry.badge, true);
-    CardText(face.AddRect("Title").Fill({.left = slip.height() + kInset, .right = kCountWidth + kInset}),
-             entry.title,
+    RectTransform& title = face.AddRect("Title").Fill(
+        {.left = slip.height() + kInset, .right = kCountWidth + kInset, .top = kInset, .bottom = kInset});
+    CardText(title, entry.title,
              {.size = 30, .weight = FontWeight::Medium, .alignment = Anchor::Left, .wrap = true});
     RectTransform& end = face.AddRect("End").Size(kCountWidth, discSize).Pin(Anchor::Right, {-kInset, 0});
     if (others > 0) {
