@@ -21,13 +21,14 @@ CubeView& BuildCube(SceneObject& tower) {
 
 }  // namespace
 
-TowerViewCubes::TowerViewCubes() : cubesMaterial_(std::make_shared<Material>(kCubeShader)) {
+TowerViewCubes::TowerViewCubes()
+    : cubesMaterial_(std::make_shared<Material>(kCubeShader)),
+      finalFigureShader_(Shader::Find(kFinalFigureShader)) {
     setPseudoOpacity(1);
 }
 
 void TowerViewCubes::Init() {
     if (!cubes_) cubes_.emplace(cubesCapacity, BuildCube, object());
-    Shader::Find(kFinalFigureShader);  // a missing file stops the start, rather than the first win
 }
 
 void TowerViewCubes::SetTotalCubes(int floors) {
@@ -45,7 +46,7 @@ void TowerViewCubes::ApplyColors() {
 }
 
 void TowerViewCubes::SetFinalFigureMaterial() {
-    cubesMaterial_->setShader(Shader::Find(kFinalFigureShader));
+    cubesMaterial_->setShader(finalFigureShader_);
     ApplyColors();
 }
 

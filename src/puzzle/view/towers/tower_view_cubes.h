@@ -11,6 +11,8 @@
 
 namespace lumbrel {
 
+class Shader;
+
 // Add it to the tower's object, whose origin is the middle of the foot; the cubes become its children.
 class TowerViewCubes final : public Component {
 public:
@@ -53,6 +55,7 @@ private:
 
     std::optional<SceneObjectsPool<CubeView>> cubes_;
     const std::shared_ptr<Material> cubesMaterial_;
+    const Shader& finalFigureShader_;  // found early, so that a missing file stops the start and not a win
     float blendFactor_ = 0;
 };
 
