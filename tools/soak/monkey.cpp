@@ -146,8 +146,7 @@ void Monkey::PullTower(int tower, Vec2i direction) {
 
     // Most can go wrong around the move that decides a board.
     const int toGo = static_cast<int>(std::ranges::count(Probe::Towers(), stands, Stands));
-    const bool isLastInBudget =
-        SharedData::currentLevel.gameMode == GameMode::Moves && SharedData::movesLeft <= 1;
+    const bool isLastInBudget = SharedData::isMovesMode() && SharedData::movesLeft <= 1;
     if ((toGo == 1 || isLastInBudget) && random_.Chance(0.5f)) HaveAFit();
 }
 

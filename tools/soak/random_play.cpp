@@ -98,7 +98,7 @@ void ProveALevelCanBeWon(Driver& driver) {
     player.TurnBoard();
     Expect(BoardRotation::instance->input.yAxisAngle != turn, "a drag does not turn the board");
 
-    if (SharedData::currentLevel.gameMode == GameMode::Moves) {
+    if (SharedData::isMovesMode()) {
         player.Tap("GameMenuButton");
         player.Tap("[Button_Restart]");
     }

@@ -138,8 +138,7 @@ void CheckHud(const Reach& reach) {
     reach.Check("GameMenuButton", true);
     reach.Check("UndoButton", !isTutorial && BoardView::instance->canUndo());
     reach.Check("SkinsButton", !isTutorial && !SharedData::isBonusLevel());
-    reach.Check("HintButton",
-                !isTutorial && GameAds::inited() && SharedData::currentLevel.gameMode != GameMode::Moves);
+    reach.Check("HintButton", !isTutorial && GameAds::inited() && !SharedData::isMovesMode());
     Expect(isTutorial || ShowsLevelNumber(), "the level's number does not show");
 }
 

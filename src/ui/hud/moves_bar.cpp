@@ -99,7 +99,7 @@ Anim MovesBar::GetHideAnim() {
 
 void MovesBar::Update() {
     if (!updateMoves) return;
-    if (SharedData::currentLevel.gameMode != GameMode::Moves) {
+    if (!SharedData::isMovesMode()) {
         movesLeft_ = kNotShown;
         return;
     }

@@ -80,7 +80,7 @@ Anim LevelsBarController::ChangeWholeBarAnim(const Trigger& startBoardShowingTri
 Anim LevelsBarController::NewSubLevelAnim() {
     return Anims::Dynamic([this] {
         if (isAnimationPlaying_) return Anims::Empty();
-        if (SharedData::currentLevel.gameMode != GameMode::Moves) {
+        if (!SharedData::isMovesMode()) {
             return AvatarX(view_, view_.GetSubLevelX(SharedData::currentLevel.subLevelIndex))
                 .SetDuration(0.5f);
         }
