@@ -186,6 +186,10 @@ bool GameStateSerialization::LoadFrom(ByteView bytes) {
     }
 }
 
+bool GameStateSerialization::IsOfLaterVersion(ByteView bytes) {
+    return !bytes.empty() && bytes[0] > kVersion;
+}
+
 bool GameStateSerialization::Load(std::string_view base64) {
     try {
         return LoadFrom(Base64::Decode(base64));

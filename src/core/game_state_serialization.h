@@ -19,6 +19,9 @@ public:
     // A record that cannot be read is logged, changes nothing and gives false.
     static bool LoadFrom(ByteView bytes);
     static bool Load(std::string_view base64);
+
+    // A record of a later version than this game writes, which it cannot read and must not replace.
+    static bool IsOfLaterVersion(ByteView bytes);
 };
 
 }  // namespace lumbrel

@@ -204,6 +204,38 @@ TEST_F(GameService, ACloudCopyOfALaterVersionIsLeftAlone) {
     EXPECT_THAT(launch.sdk.profile().savedGames.at("Lumbrel"), ElementsAre(4, 0, 0, 0));
 }
 
+// Damaged in the cloud, on the way or by another device: a save has to be able to mend it.
+TEST_F(GameService, ACloudCopyThatCannotBeReadIsReplacedByTheNextSave) {
+    PutInCloud(40);
+    const GameServicesSdk::Data record = Launch().sdk.profile().savedGames.at("Lumbrel");
+    const std::string_view strangeSkin =
+        R"({"normal": {"levelNum": 40, "reached": true}, "unlockedSkins": [256]})";
+    GameServicesSdk::Data withStrangeSkin = {2, 0, 0, 0};
+    withStrangeSkin.insert(withStrangeSkin.end(), strangeSkin.begin(), strangeSkin.end());
+
+    for (const GameServicesSdk::Data& copy :
+         {GameServicesSdk::Data(record.begin(), record.begin() + std::ssize(record) / 2),
+          GameServicesSdk::Data{2, 0, 0}, withStrangeSkin}) {
+        {
+            Launch launch;
+            SignIn(launch);
+            launch.sdk.CommitSavedGame({"Lumbrel"}, copy, {});
+        }
+        log.lines.clear();
+        {
+            Launch launch;
+            SignIn(launch);
+            EXPECT_EQ(level(), 1) << "nothing of it is taken";
+            Reach(2);
+            Save(launch);
+        }
+        EXPECT_EQ(
+            std::ranges::count(log.lines, "GPG: The cloud copy cannot be read; the next save replaces it"),
+            1);
+        EXPECT_EQ(LevelInCloud(), 2) << copy.size() << " bytes";
+    }
+}
+
 TEST_F(GameService, ClearingDeletesTheCloudCopyForGoodOrSaysThatItCouldNot) {
     PutInCloud(40);
     int completions = 0;

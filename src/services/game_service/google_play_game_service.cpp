@@ -126,7 +126,7 @@ void GooglePlayGameService::AuthResult(SignInStatus status) {
 
 void GooglePlayGameService::OnConnected() {
     ++signIns_;
-    isCloudCopyMerged_ = false;
+    isCloudCopyRead_ = false;
     isUiLoginNeeded_ = false;
     sdk_.PlaceNotices(GameServicesSdk::NoticeEdge::Top);
     LoadGameStateFromCloud();
@@ -207,9 +207,13 @@ void GooglePlayGameService::OnCloudCopyRead(int signIn, RequestStatus status,
         return CompleteLoad();
     }
     Log::Info("GPG: Load save game success");
-    const bool isMerged = data.empty() || GameStateSerialization::LoadFrom(data);
-    if (signIn == signIns_) isCloudCopyMerged_ = isMerged;
-    if (isMerged && !data.empty()) {
+    const bool isMerged = !data.empty() && GameStateSerialization::LoadFrom(data);
+    // A damaged copy has been read all the same: the next save puts a sound one in its place. Only one of a
+    // later version, which may hold more than this game can see, stays as it is.
+    const bool isDamaged = !data.empty() && !isMerged && !GameStateSerialization::IsOfLaterVersion(data);
+    if (isDamaged) Log::Warning("GPG: The cloud copy cannot be read; the next save replaces it");
+    if (signIn == signIns_) isCloudCopyRead_ = data.empty() || isMerged || isDamaged;
+    if (isMerged) {
         GameStateSerialization::ResetCache();  // a record made earlier in this frame lacks what was merged
         OnGameStateLoaded();
     }
@@ -221,7 +225,7 @@ void GooglePlayGameService::CompleteLoad() {
 }
 
 bool GooglePlayGameService::mayWriteCloudCopy() const {
-    return isLoggedIn() && isCloudCopyMerged_ && !LocalSave::isCleared();
+    return isLoggedIn() && isCloudCopyRead_ && !LocalSave::isCleared();
 }
 
 void GooglePlayGameService::SaveGameStateToCloud() {

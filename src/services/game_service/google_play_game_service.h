@@ -53,8 +53,8 @@ private:
     std::shared_ptr<const Texture> savedImageTrick_;  // keeps the player's picture loaded
 
     int signIns_ = 0;  // tells this sign-in's answers from an earlier one's
-    // Until this sign-in's cloud copy is merged, writing could put a fresh game over a better one.
-    bool isCloudCopyMerged_ = false;
+    // Until this sign-in's cloud copy is read, writing could put a fresh game over a better one.
+    bool isCloudCopyRead_ = false;
 };
 
 }  // namespace lumbrel
