@@ -236,6 +236,20 @@ TEST_F(GameService, ACloudCopyThatCannotBeReadIsReplacedByTheNextSave) {
     }
 }
 
+TEST_F(GameService, OnlyTheServicesNamesOfAchievementsAreTakenForThem) {
+    Files::Write(
+        DataPath("game_service.json"),
+        R"({"achievements": {"31": 100, "0": 100, "ach_check_credits": 100, "ach_do_moves_100 ": 100}})");
+    Launch launch;
+    SignIn(launch);
+    std::vector<AchievementId> known;
+    launch.service.LoadAchievementsState([&](const PlatformGameService::Achievements& achievements) {
+        for (const auto& [id, record] : achievements) known.push_back(id);
+    });
+    Step();
+    EXPECT_THAT(known, ElementsAre(AchievementId::ach_check_credits));
+}
+
 TEST_F(GameService, ClearingDeletesTheCloudCopyForGoodOrSaysThatItCouldNot) {
     PutInCloud(40);
     int completions = 0;

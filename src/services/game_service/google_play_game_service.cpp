@@ -43,6 +43,13 @@ void Report(const GameServicesSdk& sdk, std::string_view kind, Id id, const Send
     });
 }
 
+// The achievement whose service id this is. A member's value in decimal is no service id, though
+// EnumHelper would take it.
+std::optional<AchievementId> AchievementOf(std::string_view serviceId) {
+    const std::optional<AchievementId> id = EnumHelper<AchievementId>::Parse(serviceId);
+    return id && Name(*id) == serviceId ? id : std::nullopt;
+}
+
 bool IsBetterProgressKnown(const UIController& ui) {
     const ModeProgress current = SharedData::currentLevel;
     if (ui.state() == UIController::State::Gameplay && !SharedData::isTutorial()) {
@@ -176,7 +183,7 @@ void GooglePlayGameService::LoadAchievementsState(std::function<void(const Achie
         sdk_.LoadAchievements([callback](std::span<const GameServicesSdk::Achievement> records) {
             Achievements known;
             for (const GameServicesSdk::Achievement& record : records) {
-                if (const auto id = EnumHelper<AchievementId>::Parse(record.id)) known[*id] = record;
+                if (const std::optional<AchievementId> id = AchievementOf(record.id)) known[*id] = record;
             }
             if (callback) callback(known);
         });
