@@ -1,5 +1,7 @@
 // The services as a player meets them, over the local stand-ins.
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "core/global_config.h"
@@ -271,6 +273,24 @@ TEST_F(Services, WithoutALinkThePrivacyButtonShowsTheShippedPage) {
     player().Back();
     EXPECT_EQ(popupName(), "MoreOptions");
     EXPECT_THAT(driver().openedUrls(), IsEmpty());
+}
+
+TEST_F(Services, ARemindersColourIsTheOneStoredForItHoweverTheGameCloses) {
+    for (const bool byTheBackKey : {false, true}) {
+        InAnEarlierRun([&] {
+            Start({.position = {Hard, 3, 0}});
+            if (byTheBackKey) {
+                player().Back();
+                EXPECT_TRUE(driver().hasQuit());
+            }
+        });
+        const Json pending = Json::Load(DataPath("notifications.json"));
+        const Json stored = Json::Load(DataPath("preferences.json"));
+        for (const char* id : {"3", "7"}) {
+            EXPECT_EQ(stored[fmt::format("NotificationColor_{}", id)].text(), pending[id]["color"].text())
+                << id << (byTheBackKey ? ", by the back key" : ", by closing");
+        }
+    }
 }
 
 }  // namespace

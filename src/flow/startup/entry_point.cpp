@@ -12,6 +12,7 @@
 #include "engine/os/application.h"
 #include "engine/os/log.h"
 #include "engine/os/screen.h"
+#include "engine/os/storage/preferences.h"
 #include "engine/render/shader.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -165,6 +166,7 @@ void EntryPoint::Update() {
 }
 
 void EntryPoint::OnApplicationPause(bool isBackground) {
+    isInBackground_ = isBackground;
     if (isBackground) {
         LocalNotifications::OnApplicationBackground();
         AchievementsController::UpdateAll(true);
@@ -183,7 +185,11 @@ void EntryPoint::OnApplicationPause(bool isBackground) {
 
 void EntryPoint::OnDestroy() {
     FreezeHunter::Stop();
+    // Closing goes to the background first, which has set the reminders and saved the colours that they were
+    // given; setting them again would give them colours that the store never learns.
+    if (isInBackground_) return;
     LocalNotifications::OnApplicationBackground();
+    if (!LocalSave::isCleared()) Preferences::Flush();  // the reminders' colours
 }
 
 }  // namespace lumbrel

@@ -49,6 +49,7 @@ private:
     void StartMainMenu(GameMode mode);
 
     const Parts parts_;
+    bool isInBackground_ = false;
 };
 
 }  // namespace lumbrel
