@@ -6,14 +6,19 @@
 
 #include "core/global_config.h"
 #include "core/local_save.h"
+#include "core/service_settings.h"
 #include "engine/os/storage/json.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "game/game_fixture.h"
+#include "puzzle/visuals/skin_controller.h"
 #include "services/analytics/analytics_consent.h"
 #include "services/classic_app_review.h"
 #include "services/game_service/platform_game_service.h"
+#include "services/remote_config.h"
+#include "services/services_config.h"
 #include "support/data_path.h"
+#include "support/loopback_server.h"
 
 namespace lumbrel {
 namespace {
@@ -21,6 +26,7 @@ namespace {
 using enum GameMode;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -58,6 +64,34 @@ protected:
         }
         return events;
     }
+
+    // Has the game read `body`, signed, as its remote configuration.
+    void ServeRemoteConfiguration(const std::string& body) {
+        ServicesConfig::Load();  // the shipped key of the check sum
+        const std::string document = RemoteConfig::CalcHash(body) + body;
+        server_.Get("/config", [document](const httplib::Request&, httplib::Response& response) {
+            response.set_content(document, "text/plain");
+        });
+        serving_.emplace(server_);
+        options.servicesFile = DataPath("services.json");
+        Files::Write(options.servicesFile,
+                     fmt::format(R"({{"remoteConfigUrl": "http://127.0.0.1:{}/config"}})", serving_->port));
+    }
+
+    // Of those that a press would reach now, from the top of the screen down.
+    static std::vector<std::string> ButtonsFromTheTop(std::string_view prefix) {
+        std::vector<Probe::Button> buttons = Probe::Buttons();
+        std::erase_if(buttons,
+                      [prefix](const Probe::Button& button) { return !button.name.starts_with(prefix); });
+        std::ranges::stable_sort(buttons, {}, [](const Probe::Button& button) { return button.at.y; });
+        std::vector<std::string> names;
+        for (const Probe::Button& button : buttons) names.push_back(button.name);
+        return names;
+    }
+
+private:
+    httplib::Server server_;
+    std::optional<Serving> serving_;
 };
 
 TEST_F(Services, WithoutCreditsOnlyAVideoWatchedToTheEndEarnsAHint) {
@@ -291,6 +325,43 @@ TEST_F(Services, ARemindersColourIsTheOneStoredForItHoweverTheGameCloses) {
                 << id << (byTheBackKey ? ", by the back key" : ", by closing");
         }
     }
+}
+
+// Each setting that the document names takes effect in the run that reads it, however early it is read.
+TEST_F(Services, TheRemoteConfigurationIsInPlaceBeforeAnythingReadsIt) {
+    std::vector<SkinId> shop = GlobalConfig::SkinsOrderInStore;
+    std::ranges::reverse(shop);
+    std::vector<std::string> shopNames, firstPage;
+    for (const SkinId skin : shop) shopNames.push_back(fmt::format(R"("{}")", Name(skin)));
+    for (const SkinId skin : std::span(shop).first(15))
+        firstPage.push_back(fmt::format("Skin.{}", Name(skin)));
+    ServeRemoteConfiguration(fmt::format(R"({{"Shared": {{
+        "GlobalConfig.MainMenuModes": ["Hard", "Raise", "Normal"],
+        "GlobalConfig.SkinsOrderInStore": [{}],
+        "GlobalConfig.AllSkins": ["Default", "Wood"],
+        "GlobalConfig.DebugNoHintButton": true,
+        "GlobalConfig.GpgNoUIPromtAtStart": true}}}})",
+                                         fmt::join(shopNames, ", ")));
+
+    Start({.position = {Normal, 3, 0}, .skin = SkinId::Cosmic});
+    EXPECT_THAT(ButtonsFromTheTop("Banner."), ElementsAre("Banner.Hard", "Banner.Raise", "Banner.Normal"));
+    EXPECT_EQ(SkinController::instance->currentSkin().id, SkinId::Default) << "Cosmic is no longer offered";
+    EXPECT_TRUE(PlatformGameService::instance->isUiLoginNeeded());
+
+    player().Tap("Banner.Normal");
+    EXPECT_THAT(buttonNames(), Not(Contains("HintButton")));
+    player().Tap("SkinsButton");
+    std::vector<std::string> cells;
+    for (const std::string& name : buttonNames()) {
+        if (name.starts_with("Skin.")) cells.push_back(name);
+    }
+    EXPECT_THAT(cells, ElementsAreArray(firstPage));
+}
+
+TEST_F(Services, TheRemoteConfigurationSetsTheFirstCountTowardsARating) {
+    ServeRemoteConfiguration(R"({"Shared": {"GlobalConfig.LevelsBetweenAppReviewPopup": 80}})");
+    Start();
+    EXPECT_EQ(ServiceSettings::levelsCompleteAfterLastPopup, 80);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "services/services_config.h"
 #include "support/data_path.h"
 #include "support/log_capture.h"
+#include "support/loopback_server.h"
 
 namespace lumbrel {
 namespace {
@@ -31,24 +32,6 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 using EEAState = EUChecker::EEAState;
-
-// Runs a server on a free port of loopback for as long as it lives.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server)
-        : port(server.bind_to_any_port("127.0.0.1")),
-          server_(server),
-          thread_([&server] { server.listen_after_bind(); }) {
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~Serving() { server_.stop(); }
-
-    const int port;
-
-private:
-    httplib::Server& server_;
-    const std::jthread thread_;
-};
 
 // Gives `reply` at /document, and misbehaves at the other paths.
 class Network : public testing::Test {

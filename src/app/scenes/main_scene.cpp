@@ -172,6 +172,7 @@ Text& AddWatermark(RectTransform& canvas) {
 }  // namespace
 
 void BuildMainScene(SceneObject& root) {
+    EntryPoint::LoadSettings();
     SceneObject& system = root.AddChild("System");
     system.Add<ScreenRotator>();
     auto& orientation = system.Add<ScreenOrientationController>();

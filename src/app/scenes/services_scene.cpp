@@ -12,7 +12,6 @@
 #include "services/screens/list_page.h"
 #include "services/screens/overlay.h"
 #include "services/screens/profile_entries.h"
-#include "services/services_config.h"
 #include "ui/layout/mirroring.h"
 #include "ui/layout/scalers.h"
 #include "ui/widgets/empty_interactive.h"
@@ -286,7 +285,6 @@ void AddAdvertInterlude(RectTransform& canvas, LocalAds& ads) {
 }  // namespace
 
 void BuildServices(SceneObject& root) {
-    ServicesConfig::Load();
     LocalSdks& sdks = LocalSdks::shared();
     SceneObject& services = root.AddChild("Services");
     services.Add<LocalSdksRunner>();

@@ -5,6 +5,7 @@
 #include "core/global_config.h"
 #include "core/local_save.h"
 #include "core/screen_orientation_controller.h"
+#include "core/service_settings.h"
 #include "core/shared_data.h"
 #include "core/sound/sound.h"
 #include "core/text/font_size.h"
@@ -37,6 +38,7 @@
 #include "services/game_service/statistics.h"
 #include "services/local_notifications.h"
 #include "services/remote_config.h"
+#include "services/services_config.h"
 #include "ui/ui_controller.h"
 
 namespace lumbrel {
@@ -59,6 +61,14 @@ std::string WithVersion(std::string_view text) {
 
 }  // namespace
 
+void EntryPoint::LoadSettings() {
+    ServicesConfig::Load();
+    RemoteConfig::Load();
+    if (GlobalConfig::DebugLogs) Log::setPrintLevel(Log::Level::Info);
+    // The count starts from this setting, which was taken when the program started.
+    ServiceSettings::levelsCompleteAfterLastPopup = GlobalConfig::LevelsBetweenAppReviewPopup;
+}
+
 void EntryPoint::Awake() {
     Application::targetFrameRate = Screen::refreshRate;
     FontSizeValues::Init();
@@ -79,8 +89,7 @@ void EntryPoint::Awake() {
 
 // A step a frame, so that the loading screen keeps moving.
 Routine EntryPoint::Loading() {
-    RemoteConfig::Load();
-    if (GlobalConfig::DebugLogs) Log::setPrintLevel(Log::Level::Info);
+    // The first step, the remote configuration, was taken before the scene was made (LoadSettings).
     co_await NextFrame();
 
     LocalNotifications::Init();

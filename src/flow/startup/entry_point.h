@@ -35,6 +35,11 @@ public:
 
     explicit EntryPoint(const Parts& parts) : parts_(parts) {}
 
+    // Before anything of the main scene is made, since its parts read settings as they are made and as they
+    // wake: the services' file, then the remote configuration, which may overwrite any setting. Blocks for up
+    // to a second.
+    static void LoadSettings();
+
 private:
     void Awake() override;
     void Update() override;
