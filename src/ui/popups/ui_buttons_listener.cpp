@@ -93,7 +93,7 @@ void UIButtonsListener::OnUndoClick() {
 }
 
 void UIButtonsListener::OnSkinsShopClick() {
-    UI().ShowSkinsShop(true);
+    if (!UI().ShowSkinsShop(true)) return;
     if (!std::exchange(SharedData::skinsShopFound, true)) LocalSave::Save();
 }
 
