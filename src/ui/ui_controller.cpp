@@ -122,15 +122,16 @@ void UIController::ShowGameplay(GameMode gameMode) {
     onGameplayEnter();
 }
 
-void UIController::ShowSkinsShop(bool withButton) {
+bool UIController::ShowSkinsShop(bool withButton) {
     Log::Info("UI: Show skins shop");
-    if (!isUncovered(State::Gameplay)) return;
+    if (!isUncovered(State::Gameplay)) return false;
 
     parts_.crystalAnimation.CollectParticlesImmidiate();
     parts_.skinsShop.setButtonVisible(withButton);
     parts_.skinsShop.Show();
     parts_.mainAnimations.ShowSkinsShop();
     onSkinShopShown();
+    return true;
 }
 
 void UIController::HideSkinsShop() {

@@ -73,7 +73,8 @@ public:
 
     void ShowMainMenu();
     void ShowGameplay(GameMode gameMode);
-    void ShowSkinsShop(bool withButton);
+    // Whether it opens: not over a popup, nor off the gameplay screen.
+    bool ShowSkinsShop(bool withButton);
     void HideSkinsShop();
 
     // ---- Popups

@@ -122,7 +122,7 @@ TEST_F(EditorTest, TowersAreDrawnAlongALineAndClearOfOthers) {
     author.Stroke(Left, {{2, 3}, {5, 3}, {4, 4}});
     author.Stroke(Left, {{3, 0}, {3, 5}});          // stops short of the first
     author.Stroke(Left, {{6, 6}, {6, 4}});          // would stand where the first does
-    author.Stroke(Left, {{0, 0}, {0, 1}, {0, 0}});  // back on its start, it keeps its direction
+    author.Stroke(Left, {{0, 0}, {0, 2}, {0, 0}});  // back on its start, it is a click's lone cube
     author.Click("LoneCube");
     author.Stroke(Left, {{0, 5}});
 
@@ -132,10 +132,10 @@ TEST_F(EditorTest, TowersAreDrawnAlongALineAndClearOfOthers) {
         towers.emplace_back(tower->standPosition + placed.boundsOffset, tower->height,
                             tower->inititalRestDirection);
     }
-    EXPECT_THAT(towers, ElementsAre(std::tuple(Vec2i(6, 3), 4, Direction::Left),
-                                    std::tuple(Vec2i(3, 3), 3, Direction::Down),
-                                    std::tuple(Vec2i(0, 2), 2, Direction::Down),
-                                    std::tuple(Vec2i(0, 5), 1, Direction::Right)));
+    EXPECT_THAT(
+        towers,
+        ElementsAre(std::tuple(Vec2i(6, 3), 4, Direction::Left), std::tuple(Vec2i(3, 3), 3, Direction::Down),
+                    std::tuple(Vec2i(0, 0), 1, Direction::Up), std::tuple(Vec2i(0, 5), 1, Direction::Right)));
     EXPECT_EQ(author.editor().shownTowers().size(), 4u);
 }
 

@@ -10,9 +10,11 @@
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "game/game_fixture.h"
 #include "puzzle/logic/board_serialization.h"
+#include "puzzle/view/board/board_scale.h"
 #include "puzzle/view/board/board_view.h"
 #include "puzzle/view/towers/tower_view.h"
 #include "puzzle/visuals/skin_controller.h"
+#include "ui/popups/popup_type.h"
 #include "ui/ui_controller.h"
 
 namespace lumbrel {
@@ -22,6 +24,7 @@ using enum GameMode;
 using State = GameplayStateFlow::State;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class FlowTest : public GameTest {
 protected:
@@ -226,6 +229,33 @@ TEST_F(FlowTest, TheDebugSettingsAddADialAndHideTheHint) {
     player().Drag(bar, bar - Vec2(205, 0));
     player().Settle();
     EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Normal, 31, 0}));
+}
+
+TEST_F(FlowTest, TheDebugSettingsShowTheFrameRateInPlainPlayAndAHandOverTheSecondTower) {
+    const char* const aids[] = {"DebugFPS", "ScreenshotHand"};
+    InAnEarlierRun([&] {
+        Play();
+        for (const char* const aid : aids) EXPECT_FALSE(Scene::Find(aid)->active()) << aid;
+    });
+
+    GlobalConfig::DebugHotKeys = true;
+    Play({.position = {Normal, 11, 0}});
+    for (const char* const aid : aids) EXPECT_TRUE(Scene::Find(aid)->active()) << aid;
+    Player(driver(), 30).Wait(1);
+    EXPECT_THAT(labelTexts(), Contains("30.0"));
+
+    const Tower& second = tower(1);
+    const Vec2 top = second.standPosition;
+    const std::optional<Vec2> above =
+        Probe::Project({top.x + 0.5f, static_cast<float>(second.height), top.y + 0.5f});
+    const SceneObject& hand = *Scene::Find("ScreenshotHand");
+    ASSERT_TRUE(above);
+    EXPECT_LT(glm::distance(FlipY(Vec2(hand.position())), *above), 1);
+    EXPECT_EQ(hand.localScale().x, BoardScale::instance->scale());
+
+    ui().ShowPopup(PopupType::GameMenu);
+    player().Settle();
+    EXPECT_THAT(labelTexts(), Not(Contains("30.0")));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/game_fixture.h"
+#include "ui/popups/popup_type.h"
+#include "ui/popups/ui_buttons_listener.h"
 #include "ui/shop/skins_button.h"
 #include "ui/ui_controller.h"
 
@@ -217,6 +219,19 @@ TEST_F(ShopTest, TheButtonCallsForAttentionUntilTheShopIsFoundAndShowsCrystalsBr
     EXPECT_THAT(labelTexts(), Contains("731"));
     player().Wait(2);
     EXPECT_THAT(labelTexts(), Not(Contains("731")));
+}
+
+TEST_F(ShopTest, APressThatCannotOpenTheShopDoesNotCountAsFindingIt) {
+    Play({.knowsTheGame = false});
+    ui().ShowPopup(PopupType::GameMenu);
+    UIButtonsListener::OnSkinsShopClick();
+    player().Settle();
+    EXPECT_FALSE(ui().atSkinShop());
+    EXPECT_FALSE(SharedData::skinsShopFound);
+
+    player().Tap("[Button_Back]");
+    player().Tap("SkinsButton");
+    EXPECT_TRUE(SharedData::skinsShopFound);
 }
 
 }  // namespace

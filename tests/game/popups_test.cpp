@@ -187,20 +187,62 @@ TEST_F(Popups, TheGameMenuIsNotLeftUntilASolvedBoardIsCredited) {
     EXPECT_EQ(SharedData::currentLevel, (ModeProgress{GameMode::Raise, 4, 0}));
 }
 
-TEST_F(Popups, ARefusedHintCostsNothingAndOffersNoVideo) {
+// The press comes as the first tower falls.
+TEST_F(Popups, AHintPressedWhileATowerMovesIsPlayedOnceTheTowersRest) {
     Play({.position = {GameMode::Normal, 7, 0}, .hints = 1});
     driver().SetNetwork(false);
-    player().Lay(0, tower(0).inititalRestDirection);
-    ASSERT_FALSE(flow().canApplyHint());
-    UIButtonsListener::OnHintClick();
-    player().Settle();
-    EXPECT_EQ(SharedData::totalSkips(), 1);
-    EXPECT_EQ(popupName(), "");
+    const auto pressAsATowerFalls = [&] {
+        player().Lay(0, tower(0).inititalRestDirection);
+        EXPECT_FALSE(flow().canApplyHint());
+        UIButtonsListener::OnHintClick();
+        EXPECT_EQ(flow().state(), GameplayStateFlow::State::Playing);
+    };
 
-    player().Tap("HintButton");
+    const ModeProgress begun = SharedData::currentLevel;
+    pressAsATowerFalls();
+    EXPECT_EQ(SharedData::totalSkips(), 1);
+    player().Settle();
     EXPECT_EQ(SharedData::totalSkips(), 0);
-    player().Tap("HintButton");
-    EXPECT_EQ(popupName(), "NoInternet");
+    EXPECT_NE(SharedData::currentLevel, begun) << "the hint solves the board";
+
+    pressAsATowerFalls();
+    EXPECT_EQ(popupName(), "");
+    player().Settle();
+    EXPECT_EQ(popupName(), "NoInternet") << "with no credits left, a video is asked for";
+}
+
+TEST_F(Popups, AKeptHintIsDroppedByWhateverElseIsAskedMeanwhile) {
+    Play({.position = {GameMode::Normal, 7, 0}, .hints = 1});
+    const std::pair<const char*, std::function<void()>> meanwhile[] = {
+        {"an undo", [] { UIButtonsListener::OnUndoClick(); }},
+        {"the game menu",
+         [this] {
+             UIButtonsListener::OnGameMenuOpenClick();
+             player().Tap("[Button_Back]");
+         }},
+        {"the shop",
+         [this] {
+             UIButtonsListener::OnSkinsShopClick();
+             player().Tap("ShopContinue");
+         }},
+        {"a restart",
+         [this] {
+             UIButtonsListener::OnGameMenuOpenClick();
+             player().Tap("[Button_Restart]");
+         }},
+        {"another move", [this] { player().Lay(1, tower(1).inititalRestDirection); }},
+    };
+    for (const auto& [what, ask] : meanwhile) {
+        SCOPED_TRACE(what);
+        player().Lay(0, tower(0).inititalRestDirection);
+        ASSERT_FALSE(flow().canApplyHint());
+        UIButtonsListener::OnHintClick();
+        ask();
+        player().Settle();
+        EXPECT_EQ(SharedData::totalSkips(), 1);
+        EXPECT_EQ(flow().state(), GameplayStateFlow::State::Playing);
+        TapThrough({"GameMenuButton", "[Button_Restart]"});
+    }
 }
 
 TEST_F(Popups, ClearingTheProgressQuitsEvenIfTheCloudNeverAnswers) {

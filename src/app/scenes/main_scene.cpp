@@ -13,6 +13,7 @@
 #include "core/sound/sound.h"
 #include "engine/ui/canvas.h"
 #include "flow/diagnostics/frame_rate_profiler.h"
+#include "flow/diagnostics/screenshot_hand_position.h"
 #include "flow/gameplay/change_mode_board_animation.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "flow/gameplay/gameplay_view_controller.h"
@@ -46,6 +47,8 @@ namespace {
 
 // Over the height labels, under the services' screens.
 constexpr int kMainCanvasOrder = 10;
+// Where the hand picture points, in fractions of it.
+constexpr Vec2 kFingertip{0.36f, 0.94f};
 
 // What the player sees. On the canvas, each screen covers those before it.
 struct Stage {
@@ -169,6 +172,22 @@ Text& AddWatermark(RectTransform& canvas) {
     return rect.Add<Text>("Sound build #", TextStyle{.size = 26}, Kit::kAttentionColor);
 }
 
+// Aids for trying the game out and for staging store pictures, over everything else: the frame rate in a
+// corner, and a hand over the board's second tower. The entry point shows them when the debug settings ask.
+void AddDebugAids(RectTransform& canvas) {
+    RectTransform& rate = canvas.AddRect("DebugFPS").Pin(Anchor::BottomLeft, {8, 2}).Size(120, 30);
+    rate.setActive(false);
+    rate.Add<DebugFPS>(
+        rate.Add<Text>("", TextStyle{.size = 24, .alignment = Anchor::Left}, Kit::kAttentionColor));
+
+    RectTransform& hand = canvas.AddRect("ScreenshotHand").Size(0);
+    hand.setActive(false);
+    hand.Add<ScreenshotHandPosition>();
+    RectTransform& picture = hand.AddRect("Picture").Size(150);
+    picture.setPivot(kFingertip);
+    Kit::Picture(picture, "Hand");
+}
+
 }  // namespace
 
 void BuildMainScene(SceneObject& root) {
@@ -192,6 +211,7 @@ void BuildMainScene(SceneObject& root) {
     UIController& ui =
         AddInterfaceRoot(root.AddChild("Interface"), stage, transitions, assets.mainMenuVisualSet);
 
+    AddDebugAids(stage.canvas);
     ConnectBoard(stage.board);
     skins.applySkin = [&flow = gameplay.flow] { flow.ApplySkin(); };
 

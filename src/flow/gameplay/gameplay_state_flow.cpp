@@ -80,6 +80,7 @@ void GameplayStateFlow::StartFlow(GameMode mode) {
 // ---- The state machine
 
 void GameplayStateFlow::SetState(State state) {
+    DropKeptHint();
     state_ = state;
     Log::Info("Gameplay state: {}", Name(state));
 }
@@ -135,7 +136,25 @@ bool GameplayStateFlow::TryApplyHint() {
 }
 
 bool GameplayStateFlow::TryUndo() {
+    DropKeptHint();
     return TryWhilePlaying(SubState::UndoUsed);
+}
+
+void GameplayStateFlow::KeepHint(std::function<void()> press) {
+    UIController& ui = *UIController::instance;
+    keptHintWatch_.clear();
+    for (Signal<>* const asked : {&ui.onPopupShown, &ui.onSkinShopShown, &ui.onGameplayExit})
+        keptHintWatch_.push_back(asked->Connect([this] { DropKeptHint(); }));
+
+    parts_.gameplayView.boardView().WhenTowersRest([this, press = std::move(press)] {
+        keptHintWatch_.clear();
+        if (IsPlainPlay() && UIController::instance->isUncovered(UIController::State::Gameplay)) press();
+    });
+}
+
+void GameplayStateFlow::DropKeptHint() {
+    keptHintWatch_.clear();
+    parts_.gameplayView.boardView().DropWaitingRequest();
 }
 
 void GameplayStateFlow::AddExtraMoves() {

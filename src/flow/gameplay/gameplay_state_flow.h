@@ -2,6 +2,7 @@
 // position on and saves. It never polls: it moves only when a call or a callback reaches it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
     bool TryRestartLevel();
     bool TryApplyHint();
     bool TryUndo();
+    // A hint asked for while a tower moves: `press` is run once every tower is at rest, if play is still
+    // plain then. Anything else asked for meanwhile drops it: a move, an undo, a popup, the shop, a new
+    // board or another screen.
+    void KeepHint(std::function<void()> press);
 
     // ---- The two answers to running out of moves. They do nothing outside FailPopup.
 
@@ -106,6 +111,7 @@ private:
     void OnSubLevelWon();
     void OnLevelLost();
     void OnHintEndedUnsolved();
+    void DropKeptHint();
 
     void ApplyHint();
     void ShowFailPopup();
@@ -134,6 +140,7 @@ private:
     std::vector<CustomScenario::Level> scenarioLevels_;
     std::optional<SubLevelSO> subLevelForTest_;
     std::optional<ModeProgress> subLevelForTestCoords_;
+    std::vector<Connection> keptHintWatch_;  // on the interface, while a hint is kept
 };
 
 }  // namespace lumbrel

@@ -137,6 +137,8 @@ Routine EntryPoint::Loading() {
 
 void EntryPoint::InitDebug() {
     if (GlobalConfig::DebugHotKeys) Scene::Find("LevelsBar")->Add<DebugLevelChanger>();
+    for (const char* const aid : {"DebugFPS", "ScreenshotHand"})
+        Scene::Find(aid)->setActive(GlobalConfig::DebugHotKeys);
 
     Text& watermark = parts_.developmentWatermark;
     watermark.object().setActive(GlobalConfig::DebugSoundProducersBuild);

@@ -232,12 +232,14 @@ void LevelEditorController::StartTower(Vec2i cell) {
     Select(nullptr);
     currentTower_ = AddTowerView(*currentTowerColor, cell);
     startDrawCell_ = cell;
+    loneCubeDirection_ = currentTower_->restAnimation.currentFallingDirection;
     OnLevelChanged();
 }
 
+// Back on its start cell, the tower is again the lone cube that a click gives.
 void LevelEditorController::StretchTower(Vec2i cell) {
     const Vec2i way = cell - startDrawCell_;
-    if ((way.x == 0) == (way.y == 0)) return;  // off the row and column, or no way at all
+    if (way.x != 0 && way.y != 0) return;  // off the row and column
 
     const Vec2i direction = glm::sign(way);
     const int cubes = std::abs(way.x + way.y) + 1;
@@ -245,7 +247,7 @@ void LevelEditorController::StretchTower(Vec2i cell) {
         if (TowerLyingOn(startDrawCell_ + direction * i)) return;
     }
     currentTower_->standPosition = cell + direction;
-    Lay(*currentTower_, -direction, cubes);
+    Lay(*currentTower_, direction == Vec2i(0) ? loneCubeDirection_ : -direction, cubes);
     OnLevelChanged();
 }
 

@@ -132,6 +132,7 @@ private:
     Handle<TowerView> selectedTower_;
     Handle<TowerView> currentTower_;  // being drawn, and not yet in `towers_`
     Vec2i startDrawCell_{0};
+    Vec2i loneCubeDirection_{0};  // the one that the tower being drawn came with
     bool isRemoveTileMode_ = false;
 };
 

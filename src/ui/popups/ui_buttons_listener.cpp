@@ -67,6 +67,15 @@ void OnHintVideoEnded(bool wasWatched) {
     if (UI().atPopup()) UI().HidePopup();
 }
 
+// A credit, or with none left a video, for a hint.
+void PayForHint() {
+    if (SharedData::totalSkips() <= 0) {
+        GameAds::ShowRewardedAdsWithErrorPopups(OnHintVideoEnded);
+    } else if (Flow().TryApplyHint()) {
+        ++SharedData::skipsExpense;
+    }
+}
+
 }  // namespace
 
 // ---- The HUD and the main menu
@@ -78,13 +87,7 @@ void UIButtonsListener::OnGameMenuOpenClick() {
 void UIButtonsListener::OnHintClick() {
     if (Flow().state() != GameplayStateFlow::State::Playing) return;
     GameAnalytics::OnHintClicked();
-    if (!Flow().canApplyHint()) return;
-
-    if (SharedData::totalSkips() <= 0) {
-        GameAds::ShowRewardedAdsWithErrorPopups(OnHintVideoEnded);
-    } else if (Flow().TryApplyHint()) {
-        ++SharedData::skipsExpense;
-    }
+    Flow().canApplyHint() ? PayForHint() : Flow().KeepHint(PayForHint);
 }
 
 void UIButtonsListener::OnUndoClick() {
@@ -93,7 +96,7 @@ void UIButtonsListener::OnUndoClick() {
 }
 
 void UIButtonsListener::OnSkinsShopClick() {
-    UI().ShowSkinsShop(true);
+    if (!UI().ShowSkinsShop(true)) return;
     if (!std::exchange(SharedData::skinsShopFound, true)) LocalSave::Save();
 }
 

@@ -156,6 +156,7 @@ void BoardView::DestroyTowers() {
 void BoardView::UnlinkTowers() {
     solverAnim_.Stop();
     pendingUndos_ = 0;
+    DropWaitingRequest();
     boardHistory_.Clear();
     towers.clear();
 }
@@ -206,6 +207,7 @@ void BoardView::Update() {
     EngineAnimPlayer::Update(shakeAnim_);
     EngineAnimPlayer::Update(solverAnim_);
     ServeUndos();
+    if (waitingRequest_ && areAllTowersIdle()) std::exchange(waitingRequest_, nullptr)();
     MarkPaths();
 }
 
@@ -260,7 +262,12 @@ bool BoardView::canUndo() const {
            });
 }
 
+void BoardView::WhenTowersRest(std::function<void()> request) {
+    waitingRequest_ = std::move(request);
+}
+
 void BoardView::Undo() {
+    DropWaitingRequest();
     ++pendingUndos_;
     ServeUndos();
 }

@@ -93,6 +93,11 @@ public:
     // On the frame clock: of the set-up, or of the last move that changed a tower's state.
     float lastActionTime() const { return lastActionTime_; }
 
+    // Runs `request` once all towers are idle. The player's taking a tower, an undo and the towers' going
+    // drop it; so does a later request.
+    void WhenTowersRest(std::function<void()> request);
+    void DropWaitingRequest() { waitingRequest_ = nullptr; }
+
     bool canUndo() const;
     // Ignored while a tower is held. If a moving tower is in the way, it happens once that has settled.
     void Undo();
@@ -108,6 +113,7 @@ public:
 
     bool NoOneTowerAtDrag() const override;
     bool CanStartDrag() const override { return NoOneTowerAtDrag() && !isSolving(); }
+    void OnTowerTaken(TowerView&) override { DropWaitingRequest(); }
     void OnTowerStateChanged(TowerView& tower, bool logicStateChanged) override;
     void OnBorderCollide(TowerView& tower, bool firstFrame) override;
     void OnTilesCollide(TowerView& tower, float speed) override;
@@ -138,6 +144,7 @@ private:
     Board* board_ = nullptr;
     BoardHistory boardHistory_;
     int pendingUndos_ = 0;
+    std::function<void()> waitingRequest_;
     Vec3 localCenterOfFloor_{0};
     float lastActionTime_ = 0;
     float opacity_ = 1;

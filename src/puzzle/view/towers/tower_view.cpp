@@ -19,6 +19,7 @@ void TowerView::Init(const TowerViewParameters& parameters) {
     board_ = &parameters.board;
     cubes.Init();
     input.canStartDrag = [this] { return board_->CanStartDrag(); };
+    input.onStartDrag = [this] { board_->OnTowerTaken(*this); };
 
     logicTower_ = parameters.tower;
     standPosition = logicTower_->standPosition;

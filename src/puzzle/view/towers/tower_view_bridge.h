@@ -13,6 +13,8 @@ public:
     // No tower is held, and the board is the player's to move.
     virtual bool CanStartDrag() const = 0;
 
+    // The player took the tower.
+    virtual void OnTowerTaken(TowerView& tower) = 0;
     // The tower settled, standing or lying.
     virtual void OnTowerStateChanged(TowerView& tower, bool logicStateChanged) = 0;
     // It touches a hole or the edge. `firstFrame` is false while it is merely held there.

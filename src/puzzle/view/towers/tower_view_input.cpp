@@ -55,6 +55,7 @@ void TowerViewInput::OnPointerDown(const PointerEvent& event) {
     dragAngle_ = towerView_.restAnimation.currentAngle();
     touchTowerY_ = std::max(1.0f, object().InverseTransformPoint(event.pressHit.worldPosition).y);
     pointerDownDelta_ = pressScreenPosition_ - OnScreen(object().TransformPoint(kUp * touchTowerY_));
+    if (onStartDrag) onStartDrag();
 }
 
 void TowerViewInput::OnDrag(const PointerEvent& event) {

@@ -27,6 +27,7 @@ public:
 
     // Without it, presses are ignored.
     std::function<bool()> canStartDrag;
+    std::function<void()> onStartDrag;
     std::function<void(Vec2i direction, float angle)> onDrag;
     std::function<void()> onEndDrag;
 
