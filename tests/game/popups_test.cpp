@@ -154,6 +154,26 @@ TEST_F(Popups, AWindowThatIsResizedLooksAsIfItHadOpenedAtThatSize) {
     }
 }
 
+// The window closing is not drawn over the main menu coming in.
+TEST_F(Popups, TheGameMenusButtonsAreGoneAsTheMainMenuComes) {
+    Play();
+    player().Tap("GameMenuButton");
+    std::vector<std::string> buttons;
+    for (const char* key : {"Button_Back", "Button_MainMenu", "Button_Options", "Button_GooglePlay",
+                            "Button_HowToPlay", "Button_Restart"}) {
+        buttons.push_back(Locale::GetString(key));
+    }
+    ASSERT_THAT(labelTexts(), IsSupersetOf(buttons));
+
+    TapAtOnce("[Button_MainMenu]");
+    ASSERT_EQ(ui().state(), UIController::State::MainMenu);
+    for (int frame = 0; frame < 0.4f * frameRate; ++frame) {
+        EXPECT_THAT(labelTexts(), testing::Not(Contains(testing::AnyOfArray(buttons))))
+            << "at frame " << frame;
+        driver().Step();
+    }
+}
+
 TEST_F(Popups, LeavingForTheMainMenuTakesEveryPopupAlong) {
     Play();
     Open({});

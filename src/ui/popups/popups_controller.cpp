@@ -72,7 +72,7 @@ void PopupsController::HidePopup(bool force) {
         return;
     }
     Log::Info("Popup: Hide {}", Name(popupType()));
-    popup_.Hide();
+    popup_.Hide(/*contentAtOnce=*/mainAnimations_.isPlayingSceneChanging());
     GameplayPopupAnim::presentationMode = popupType() == PopupType::GameMenu;
     mainAnimations_.HidePopup();
 }
