@@ -1,6 +1,8 @@
 #include "core/local_save.h"
 #include "core/text/locale.h"
+#include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
+#include "engine/ui/canvas.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "game/game_fixture.h"
 #include "puzzle/view/board/board_view.h"
@@ -221,6 +223,19 @@ TEST_F(Popups, ARefusedHintCostsNothingAndOffersNoVideo) {
     EXPECT_EQ(SharedData::totalSkips(), 0);
     player().Tap("HintButton");
     EXPECT_EQ(popupName(), "NoInternet");
+}
+
+// The board stands raised for the game menu, where the panel would cross it.
+TEST_F(Popups, AWaitOverTheGameMenuKeepsTheTopPanelAway) {
+    options.size = {1472, 828};
+    Play();
+    Open({"[Button_GooglePlay]"});
+    if (popupName() != "GameMenu") player().Back();
+    LocalSdks::shared().gameServices.outcomes.open = Outcome::NeverAnswer;
+    TapThrough({"[Button_Options]", "[Button_More]", "[Button_ClearProgress]", "[Button_Yes]"});
+    ASSERT_EQ(popupName(), "PleaseWait");
+    EXPECT_EQ(Scene::Find("TopPanel")->Get<CanvasGroup>()->alpha, 0);
+    EXPECT_THAT(labelTexts(), testing::Not(Contains(testing::HasSubstr("1500"))));
 }
 
 TEST_F(Popups, ClearingTheProgressQuitsEvenIfTheCloudNeverAnswers) {

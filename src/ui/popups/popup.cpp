@@ -214,7 +214,7 @@ Anim Popup::IfBoardHidden(const Anim& hidden, const Anim& visible) {
 }
 
 Anim Popup::IfTopPanelHidden(const Anim& hidden, const Anim& visible) {
-    return Anims::If([this] { return popupParameters_.hideTopPanel; }, hidden, visible);
+    return Anims::If([this] { return popupParameters_.hideTopPanel || isBoardRaised(); }, hidden, visible);
 }
 
 Anim Popup::ShowPopupAnim() {

@@ -35,6 +35,8 @@ public:
 
     // Asked at every click.
     std::function<bool()> canClick = [] { return true; };
+    // Asked as a content comes: the board then stands where the top panel would, so the panel stays away.
+    std::function<bool()> isBoardRaised = [] { return false; };
 
     void Init();
 
