@@ -64,6 +64,9 @@ void UIController::Init() {
     parts_.skinsShop.Init();
     parts_.movesBar.Init();
     parts_.mainMenu.setActive(true);
+    // Under the loading screen, until a screen is chosen, the HUD is held away as the main menu holds it.
+    // Otherwise it would show there and then leave again when play or the menu comes.
+    HideHudForMainMenu();
 
     if (GlobalConfig::DebugNoHintButton) {
         parts_.elementsVisible.HideElement(Element::HintButton, Reason::NeverShow);
@@ -75,7 +78,7 @@ void UIController::Update() {
     if (!Input::WasPressedThisFrame(Key::Escape)) return;
     Log::Info("UI: Back button");
 
-    // The HUD is up under the loading screen, but has nothing to act on yet.
+    // Under the loading screen the interface has nothing to act on yet.
     if (state_ == State::None) return Application::Quit();
 
     if (DefaultButton* const target = DefaultButton::FindBackTarget()) {
@@ -98,15 +101,19 @@ void UIController::ShowMainMenu() {
         if (atPopup()) parts_.popupsController.HidePopup(true);
     } else {
         parts_.mainMenu.setActive(true);
-        parts_.elementsVisible.HideGameplayButtons(Reason::MainMenu);
-        parts_.elementsVisible.HideTemporaryLabels(Reason::MainMenu);
-        for (const Element element : {Element::TopPanel, Element::SubLevelBar, Element::Moves}) {
-            parts_.elementsVisible.HideElement(element, Reason::MainMenu);
-        }
+        HideHudForMainMenu();
     }
     ApplyVisualSet(parts_.mainMenuVisualSet);
     SharedData::mainMenuFound = true;
     state_ = State::MainMenu;
+}
+
+void UIController::HideHudForMainMenu() {
+    parts_.elementsVisible.HideGameplayButtons(Reason::MainMenu);
+    parts_.elementsVisible.HideTemporaryLabels(Reason::MainMenu);
+    for (const Element element : {Element::TopPanel, Element::SubLevelBar, Element::Moves}) {
+        parts_.elementsVisible.HideElement(element, Reason::MainMenu);
+    }
 }
 
 void UIController::ShowGameplay(GameMode gameMode) {

@@ -102,6 +102,7 @@ public:
 private:
     void Update() override;
     bool isSkinsShopWanted() const;
+    void HideHudForMainMenu();
     void PushPopup(PopupType popupType, std::optional<float> timeoutSec, std::function<void()> onShown);
 
     const Parts parts_;

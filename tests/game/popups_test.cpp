@@ -1,6 +1,8 @@
 #include "core/local_save.h"
 #include "core/text/locale.h"
+#include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
+#include "engine/ui/canvas.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "game/game_fixture.h"
 #include "puzzle/view/board/board_view.h"
@@ -154,6 +156,26 @@ TEST_F(Popups, AWindowThatIsResizedLooksAsIfItHadOpenedAtThatSize) {
     }
 }
 
+// The window closing is not drawn over the main menu coming in.
+TEST_F(Popups, TheGameMenusButtonsAreGoneAsTheMainMenuComes) {
+    Play();
+    player().Tap("GameMenuButton");
+    std::vector<std::string> buttons;
+    for (const char* key : {"Button_Back", "Button_MainMenu", "Button_Options", "Button_GooglePlay",
+                            "Button_HowToPlay", "Button_Restart"}) {
+        buttons.push_back(Locale::GetString(key));
+    }
+    ASSERT_THAT(labelTexts(), IsSupersetOf(buttons));
+
+    TapAtOnce("[Button_MainMenu]");
+    ASSERT_EQ(ui().state(), UIController::State::MainMenu);
+    for (int frame = 0; frame < 0.4f * frameRate; ++frame) {
+        EXPECT_THAT(labelTexts(), testing::Not(Contains(testing::AnyOfArray(buttons))))
+            << "at frame " << frame;
+        driver().Step();
+    }
+}
+
 TEST_F(Popups, LeavingForTheMainMenuTakesEveryPopupAlong) {
     Play();
     Open({});
@@ -243,6 +265,19 @@ TEST_F(Popups, AKeptHintIsDroppedByWhateverElseIsAskedMeanwhile) {
         EXPECT_EQ(flow().state(), GameplayStateFlow::State::Playing);
         TapThrough({"GameMenuButton", "[Button_Restart]"});
     }
+}
+
+// The board stands raised for the game menu, where the panel would cross it.
+TEST_F(Popups, AWaitOverTheGameMenuKeepsTheTopPanelAway) {
+    options.size = {1472, 828};
+    Play();
+    Open({"[Button_GooglePlay]"});
+    if (popupName() != "GameMenu") player().Back();
+    LocalSdks::shared().gameServices.outcomes.open = Outcome::NeverAnswer;
+    TapThrough({"[Button_Options]", "[Button_More]", "[Button_ClearProgress]", "[Button_Yes]"});
+    ASSERT_EQ(popupName(), "PleaseWait");
+    EXPECT_EQ(Scene::Find("TopPanel")->Get<CanvasGroup>()->alpha, 0);
+    EXPECT_THAT(labelTexts(), testing::Not(Contains(testing::HasSubstr("1500"))));
 }
 
 TEST_F(Popups, ClearingTheProgressQuitsEvenIfTheCloudNeverAnswers) {

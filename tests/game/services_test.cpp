@@ -10,6 +10,7 @@
 #include "engine/os/storage/json.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
+#include "engine/ui/text.h"
 #include "game/game_fixture.h"
 #include "puzzle/visuals/skin_controller.h"
 #include "services/analytics/analytics_consent.h"
@@ -148,6 +149,43 @@ TEST_F(Services, WhatIsEarnedAtOnceSharesOneNotice) {
     EXPECT_THAT(labelTexts(), Contains(testing::StartsWith("+")));
     player().Wait(3.5f);
     EXPECT_EQ(Scene::Find("AchievementNotice")->Find("Title"), nullptr);
+}
+
+// Over play that was just won, and over the credits, in each shape of window.
+TEST_F(Services, TheNoticeCoversNoText) {
+    const auto expectNothingUnder = [this](std::string_view where) {
+        const SceneObject& notice = *Scene::Find("AchievementNotice");
+        const auto ownTexts = [&notice] {
+            std::vector<std::string> texts;
+            notice.ForEachInTree<Text>([&](const Text& label) { texts.push_back(label.text()); });
+            return texts;
+        };
+        player().WaitUntil("the notice shows", [&] { return !ownTexts().empty(); });
+        player().Wait(0.4f);  // it slides in
+        const std::vector<std::string> own = ownTexts();
+        for (const Vec2i size :
+             {Vec2i(828, 1472), {1472, 828}, {1080, 2340}, {1536, 2048}, {801, 800}, {450, 800}}) {
+            driver().Resize(size);
+            driver().Step(2);
+            std::vector<Probe::Label> notices, others;
+            for (const Probe::Label& label : Probe::Labels())
+                (std::ranges::count(own, label.text) ? notices : others).push_back(label);
+            ASSERT_FALSE(notices.empty()) << where << " at " << size.x << " x " << size.y;
+            for (const Probe::Label& label : notices) {
+                for (const Probe::Label& other : others) {
+                    EXPECT_FALSE(label.ink.Overlaps(other.ink))
+                        << label.text << " lies over " << other.text << " " << where << " at " << size.x
+                        << " x " << size.y;
+                }
+            }
+        }
+    };
+    Play({.position = {Normal, 5, 0}});
+    FinishLevel();
+    expectNothingUnder("after a win");
+    player().Wait(3);
+    TapThrough({"GameMenuButton", "[Button_Options]", "[Button_Credits]"});
+    expectNothingUnder("over the credits");
 }
 
 TEST_F(Services, ProgressMadeWhileSignedOutIsReportedAtTheNextSignIn) {

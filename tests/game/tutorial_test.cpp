@@ -1,15 +1,38 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/shared_data.h"
 #include "core/text/locale.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "game/game_fixture.h"
 
 namespace lumbrel {
 namespace {
 
+using testing::IsEmpty;
+using testing::IsSubsetOf;
 using testing::UnorderedElementsAreArray;
+
+// What of the HUD would be seen if nothing lay over it: each graphic that is drawn and not faded away, by the
+// names of its object and its object's parent.
+std::set<std::string> HudInSight() {
+    std::set<std::string> seen;
+    const SceneObject* const hud = Scene::Find("GameplayUI");
+    if (!hud) return seen;  // the main scene is still being built
+    hud->ForEachInTree<Graphic>([&](const Graphic& graphic) {
+        if (!graphic.isRunning()) return;
+        float alpha = graphic.alpha();
+        for (const SceneObject* object = &graphic.object(); object; object = object->parent()) {
+            const auto* const group = object->Get<CanvasGroup>();
+            if (group && group->enabled()) alpha *= group->alpha;
+        }
+        if (alpha > 0.02f) seen.insert(graphic.object().parent()->name + "/" + graphic.object().name);
+    });
+    return seen;
+}
 
 class TutorialTest : public GameTest {
 protected:
@@ -40,6 +63,21 @@ protected:
         player().Tap(button);
     }
 };
+
+// Nothing comes up under the loading screen only to leave again when the lesson begins.
+TEST_F(TutorialTest, AFirstStartShowsOnlyWhatTheLessonShows) {
+    Driver launch(options);
+    std::set<std::string> seenWhileLoading, seenOnTheWay;
+    for (int frame = 0; frame < 4 * Driver::kFrameRate; ++frame) {
+        launch.Step();
+        const std::set<std::string> seen = HudInSight();
+        (SharedData::isGameLoaded ? seenOnTheWay : seenWhileLoading).insert(seen.begin(), seen.end());
+    }
+    ASSERT_TRUE(SharedData::isTutorial());
+    EXPECT_THAT(seenWhileLoading, IsEmpty());
+    EXPECT_THAT(seenOnTheWay, IsSubsetOf(HudInSight()));
+    EXPECT_THAT(launch.TakeErrors(), IsEmpty());
+}
 
 TEST_F(TutorialTest, EachBoardHasItsLinesAndItsHand) {
     Start();

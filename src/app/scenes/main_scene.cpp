@@ -11,6 +11,7 @@
 #include "app/scenes/tutorial_scene.h"
 #include "core/screen_orientation_controller.h"
 #include "core/sound/sound.h"
+#include "engine/os/screen.h"
 #include "engine/ui/canvas.h"
 #include "flow/diagnostics/frame_rate_profiler.h"
 #include "flow/diagnostics/screenshot_hand_position.h"
@@ -37,6 +38,7 @@
 #include "puzzle/visuals/visual_assets.h"
 #include "services/game_service/achievements_controller.h"
 #include "services/game_service/statistics.h"
+#include "services/screens/achievement_notice.h"
 #include "ui/layout/device_adapters.h"
 #include "ui/layout/orientation_layout.h"
 #include "ui/ui_controller.h"
@@ -165,6 +167,13 @@ void ConnectBoard(const BoardScene& board) {
         .Keep();
 }
 
+// Down to the bottom of the title and the levels bar, as far as they show.
+float PixelsTakenAtTop(const CanvasGroup& topPanel) {
+    if (!topPanel.object().isActiveInHierarchy()) return 0;
+    const float bottom = topPanel.rectTransform().worldRect().min.y;
+    return (static_cast<float>(Screen::size().y) - bottom) * topPanel.alpha;
+}
+
 // The entry point replaces the "#" by the version, and hides the label from ordinary builds.
 Text& AddWatermark(RectTransform& canvas) {
     RectTransform& rect = canvas.AddRect("DevelopmentWatermark").Pin(Anchor::Bottom).Size(600, 40);
@@ -203,9 +212,12 @@ void BuildMainScene(SceneObject& root) {
     auto& atlases = system.Add<SpriteAtlases>();
     auto& assets = system.Add<VisualAssets>();
     auto& skins = system.Add<SkinController>(assets.visualSets);
-    BuildServices(root);
+    const ServicesScene services = BuildServices(root);
 
     const Stage stage(root, assets);
+    services.achievementNotice.takenAtTop = [&topPanel = stage.hud.topPanel.group] {
+        return PixelsTakenAtTop(topPanel);
+    };
     const Gameplay gameplay = AddGameplay(root.AddChild("Gameplay"), stage);
     MainAnimations& transitions = AddTransitions(root.AddChild("Transitions"), stage, gameplay.levelStart);
     UIController& ui =

@@ -238,11 +238,12 @@ void DressNotice(RectTransform& slip, const ProfileEntry& entry, int others) {
     }
 }
 
-// It fits between the HUD's upper buttons, and above the level's number and the main menu's logo.
-void AddAchievementNotice(RectTransform& canvas, LocalGameServices& service) {
+// It fits between the HUD's upper buttons, and above the main menu's logo. It keeps below what the game
+// shows along the top, which the main scene tells it.
+AchievementNotice& AddAchievementNotice(RectTransform& canvas, LocalGameServices& service) {
     RectTransform& notice = Kit::AddSafeArea(canvas).AddRect("AchievementNotice").Size(544, 64);
     notice.Add<LandscapeScale>(Kit::kTopPanelLandscapeScale);
-    notice.Add<AchievementNotice>(service, DressNotice);
+    return notice.Add<AchievementNotice>(service, DressNotice);
 }
 
 void AddAdvertInterlude(RectTransform& canvas, LocalAds& ads) {
@@ -284,19 +285,20 @@ void AddAdvertInterlude(RectTransform& canvas, LocalAds& ads) {
 
 }  // namespace
 
-void BuildServices(SceneObject& root) {
+ServicesScene BuildServices(SceneObject& root) {
     LocalSdks& sdks = LocalSdks::shared();
     SceneObject& services = root.AddChild("Services");
     services.Add<LocalSdksRunner>();
     services.Add<MoPubAdNetwork>(Sdks::ads());
 
     RectTransform& canvas = Kit::AddCanvas(services, "ServicesCanvas", kCanvasOrder);
-    AddAchievementNotice(canvas, sdks.gameServices);
+    AchievementNotice& notice = AddAchievementNotice(canvas, sdks.gameServices);
     AddProfilePages(canvas, sdks.gameServices);
     AddListPage(
         canvas, "Privacy", "[Button_Privacy]", [] { return GlobalConfig::GameName; }, FillPrivacyPage)
         .ShowOn(Links::onShowShippedPrivacyPage);
     AddAdvertInterlude(canvas, sdks.ads);
+    return {notice};
 }
 
 }  // namespace lumbrel

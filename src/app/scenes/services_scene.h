@@ -3,9 +3,14 @@
 
 namespace lumbrel {
 
+class AchievementNotice;
 class SceneObject;
 
-// The screens have a canvas of their own, over the game's. Throws FileError for damaged settings.
-void BuildServices(SceneObject& root);
+struct ServicesScene {
+    AchievementNotice& achievementNotice;
+};
+
+// The screens have a canvas of their own, over the game's.
+ServicesScene BuildServices(SceneObject& root);
 
 }  // namespace lumbrel

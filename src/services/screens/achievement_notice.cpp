@@ -1,8 +1,10 @@
 #include "services/screens/achievement_notice.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/shared_data.h"
+#include "engine/os/screen.h"
 #include "engine/ui/canvas.h"
 #include "lib/anim/anims.h"
 #include "services/game_service/achievement_goals.h"
@@ -46,6 +48,8 @@ void AchievementNotice::Enqueue(std::string_view id) {
 
 void AchievementNotice::Update() {
     EngineAnimPlayer::Update(showing_);
+    // What it keeps clear of may come or go while it shows.
+    if (showing_.isPlaying()) Place(presence_);
     if (showing_.isPlaying() || !firstWaiting_ || !SharedData::isGameLoaded) return;
     dress_(rectTransform(), ProfileEntry::Of(*std::exchange(firstWaiting_, nullptr), service_.profile()),
            std::exchange(othersWaiting_, 0));
@@ -53,12 +57,20 @@ void AchievementNotice::Update() {
 }
 
 void AchievementNotice::Place(float presence) {
+    presence_ = presence;
     const float inwards = Lerp(-kSlideDistance, kEdgeMargin, presence);
     if (service_.noticeEdge() == GameServicesSdk::NoticeEdge::Top) {
-        rectTransform().Pin(Anchor::Top, {0, -inwards});
+        rectTransform().Pin(Anchor::Top, {0, -inwards - TakenBelowParentsTop()});
     } else {
         rectTransform().Pin(Anchor::Bottom, {0, inwards});
     }
+}
+
+float AchievementNotice::TakenBelowParentsTop() const {
+    const RectTransform& parent = *rectTransform().parentRect();
+    const Rect room = parent.worldRect();
+    const float pixels = takenAtTop() - (static_cast<float>(Screen::size().y) - room.max.y);
+    return room.height() > 0 ? std::max(pixels, 0.0f) * parent.height() / room.height() : 0;
 }
 
 }  // namespace lumbrel

@@ -20,14 +20,21 @@ public:
 
     AchievementNotice(LocalGameServices& service, Dresser dress);
 
+    // How far down from the top of the screen, in pixels, the game shows something to read at present. A
+    // notice at the top keeps below it.
+    std::function<float()> takenAtTop = [] { return 0.0f; };
+
 private:
     void Update() override;
     void Enqueue(std::string_view id);
     void Place(float presence);
+    // In the units of the notice's parent, down from the parent's top.
+    float TakenBelowParentsTop() const;
 
     const LocalGameServices& service_;
     const Dresser dress_;
     AnimPlayer showing_;
+    float presence_ = 0;
     const AchievementGoal* firstWaiting_ = nullptr;
     int othersWaiting_ = 0;
 };

@@ -35,7 +35,9 @@ CrystalsCounter::CrystalsCounter(const Parts& parts)
       hidingPlayer_(Anims::Pause(1) + Anims::Alpha(parts.alphaContainer, 0).SetDuration(kFadeTime)),
       crystalCounterIncreasedPlayer_(Anims::LocalY(parts.crystalsText, 3).SetDuration(0.1f)
                                      + Anims::LocalY(parts.crystalsText, 0).SetDuration(0.4f)),
-      iconWavePlayer_(Wave(parts.crystalIconWave)) {}
+      iconWavePlayer_(Wave(parts.crystalIconWave)) {
+    parts.alphaContainer.alpha = 0;
+}
 
 void CrystalsCounter::Update() {
     for (AnimPlayer* player :
@@ -58,6 +60,8 @@ void CrystalsCounter::RefreshText() {
     if (numCrystals_ == SharedData::crystalsTotal()) return;
     numCrystals_ = SharedData::crystalsTotal();
     parts_.crystalsText.setText(GroupDigits(numCrystals_));
+    // What the saved game brings along while the game loads is no news to show.
+    if (!SharedData::isGameLoaded) return;
     crystalCounterIncreasedPlayer_.Play();
     Show();
     if (!iconWavePlayer_.isPlaying()) iconWavePlayer_.Play();

@@ -1,4 +1,5 @@
-// The player's total of crystals. It shows when the total changes, and fades once no more are flying in.
+// The player's total of crystals. It shows when the total changes in play, and fades once no more are flying
+// in.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -1,5 +1,7 @@
 #include "ui/popups/popup.h"
 
+#include <algorithm>
+
 #include "core/text/locale.h"
 #include "engine/os/frame_clock.h"
 #include "engine/os/screen.h"
@@ -96,9 +98,10 @@ void Popup::ChangeContent(PopupParameters parameters, std::function<void()> onSh
     changeContentAnimPlayer_.Play();
 }
 
-void Popup::Hide() {
+void Popup::Hide(bool contentAtOnce) {
     FinishIfPlaying(changeContentAnimPlayer_);
     timeout_.reset();
+    isContentLeavingAtOnce_ = contentAtOnce;
     hidePopupAnimPlayer_.Play();
     showPopupAnimPlayer_.Stop();
 }
@@ -211,7 +214,7 @@ Anim Popup::IfBoardHidden(const Anim& hidden, const Anim& visible) {
 }
 
 Anim Popup::IfTopPanelHidden(const Anim& hidden, const Anim& visible) {
-    return Anims::If([this] { return popupParameters_.hideTopPanel; }, hidden, visible);
+    return Anims::If([this] { return popupParameters_.hideTopPanel || isBoardRaised(); }, hidden, visible);
 }
 
 Anim Popup::ShowPopupAnim() {
@@ -230,7 +233,9 @@ Anim Popup::ShowPopupAnim() {
 
 Anim Popup::HidePopupAnim() {
     const Anim content = Anims::Dynamic([this] {
-        return buttons_.MakeHideAnim(kHideTime, kButtonHideTime) * textLines_.MakeHideMainTextAnim(kHideTime);
+        const float time = isContentLeavingAtOnce_ ? 0 : kHideTime;
+        return buttons_.MakeHideAnim(time, std::min(time, kButtonHideTime))
+               * textLines_.MakeHideMainTextAnim(time);
     });
     return content * IfBoardHidden(FadeBoard(1, kHideTime), Anims::Empty())
                * Anims::Alpha(parts_.bg, 0).SetDuration(kHideTime) * ShowTopPanel()

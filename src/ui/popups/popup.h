@@ -35,6 +35,8 @@ public:
 
     // Asked at every click.
     std::function<bool()> canClick = [] { return true; };
+    // Asked as a content comes: the board then stands where the top panel would, so the panel stays away.
+    std::function<bool()> isBoardRaised = [] { return false; };
 
     void Init();
 
@@ -46,7 +48,9 @@ public:
     void Show(PopupParameters parameters, std::function<void()> onShown, std::optional<float> timeout);
     void ChangeContent(PopupParameters parameters, std::function<void()> onShown,
                        std::optional<float> timeout);
-    void Hide();
+    // With `contentAtOnce` the buttons and the text are gone in the next frame, and only the background
+    // fades: a screen that changes under the window moves through where they stood.
+    void Hide(bool contentAtOnce = false);
 
     PopupButton* GetButton(PopupButtonId id) const { return buttons_.GetButton(id); }
 
@@ -86,6 +90,7 @@ private:
     AnimPlayer showPopupAnimPlayer_;
     AnimPlayer hidePopupAnimPlayer_;
     float defaultBgAlpha_ = 1;
+    bool isContentLeavingAtOnce_ = false;
     Vec2i placedForScreen_{0};
 };
 

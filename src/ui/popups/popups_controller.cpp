@@ -11,6 +11,9 @@ void PopupsController::Init() {
     popup_.Init();
     // The buttons of a popup that closes, or is about to be covered, would act on behalf of another.
     popup_.canClick = [this] { return !popupStack_.empty() && popupStack_.back() == popupType(); };
+    // The game menu raises the board into the top panel's place, and the board stays there until the window
+    // closes, whatever shows on top of the menu.
+    popup_.isBoardRaised = [] { return GameplayPopupAnim::presentationMode; };
 }
 
 bool PopupsController::isPopupShown() const {
@@ -50,9 +53,10 @@ void PopupsController::Update() {
     if (isPopupShown()) {
         popup_.ChangeContent(std::move(parameters), std::move(onShown), timeout);
     } else {
-        popup_.Show(std::move(parameters), std::move(onShown), timeout);
+        // Before the window asks for it.
         GameplayPopupAnim::presentationMode = top == PopupType::GameMenu;
         GameplayPopupAnim::hideButtons = true;
+        popup_.Show(std::move(parameters), std::move(onShown), timeout);
         mainAnimations_.ShowPopup();
     }
     Log::Info("Popup: Show {}", Name(popupType()));
@@ -72,7 +76,7 @@ void PopupsController::HidePopup(bool force) {
         return;
     }
     Log::Info("Popup: Hide {}", Name(popupType()));
-    popup_.Hide();
+    popup_.Hide(/*contentAtOnce=*/mainAnimations_.isPlayingSceneChanging());
     GameplayPopupAnim::presentationMode = popupType() == PopupType::GameMenu;
     mainAnimations_.HidePopup();
 }
