@@ -1,4 +1,4 @@
-// The outside services: their settings, the stand-ins that answer for them, and the stand-ins' screens.
+// The outside services: the stand-ins that answer for them, and the stand-ins' screens.
 #pragma once
 
 namespace lumbrel {

@@ -37,7 +37,7 @@ public:
 
     // Before anything of the main scene is made, since its parts read settings as they are made and as they
     // wake: the services' file, then the remote configuration, which may overwrite any setting. Blocks for up
-    // to a second.
+    // to a second. Throws FileError for a damaged services file.
     static void LoadSettings();
 
 private:
