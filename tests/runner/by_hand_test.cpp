@@ -42,6 +42,7 @@ TEST(ByHand, TestsThatPassAloneStillPassTogether) {
     const Case cases[] = {
         {"--gtest_filter=Alone.*", "[  PASSED  ] 3 tests."},
         {"--gtest_filter=Alone.*:Faults.IsSkipped", "[  SKIPPED ] 1 test, listed below:"},
+        {"--gtest_filter=Alone.*:*DeathTest.* --gtest_death_test_style=threadsafe", "[  PASSED  ] 4 tests."},
         {"--gtest_filter=Alone.* --gtest_shuffle --gtest_random_seed=7",
          "Note: Randomizing tests' orders with a seed of 7 ."},
         {"--gtest_filter=Alone.First --gtest_repeat=3", "Repeating all tests (iteration 3)"},
@@ -58,7 +59,7 @@ TEST(ByHand, TestsThatPassAloneStillPassTogether) {
 TEST(ByHand, EveryFailureIsNamedAndFailsTheRun) {
     const Outcome run = RunSubject("");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 3 tests."));
+    EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 4 tests."));
     EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] Faults.Fails\n"));
     EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] Faults.Crashes (crashed: Aborted)\n"));
     EXPECT_THAT(run.output, HasSubstr("as it was told"));  // what the failed test printed
@@ -82,10 +83,10 @@ TEST(ByHand, TheReportHoldsEveryTestOnce) {
         std::ifstream file(report);
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         const bool isXml = std::string_view(format) == "xml";
-        EXPECT_THAT(text, HasSubstr(isXml ? R"(tests="6" failures="2")" : R"("tests": 6,)")) << text;
+        EXPECT_THAT(text, HasSubstr(isXml ? R"(tests="7" failures="2")" : R"("tests": 7,)")) << text;
         EXPECT_THAT(text, HasSubstr(isXml ? R"(failures="2")" : R"("failures": 2,)")) << text;
         EXPECT_THAT(text, HasSubstr("crashed: Aborted")) << text;
-        for (const char* test : {"First", "Second", "Third", "Fails", "IsSkipped"})
+        for (const char* test : {"First", "Second", "Third", "SeesItsChildExit", "Fails", "IsSkipped"})
             EXPECT_THAT(text, HasSubstr(isXml ? fmt::format(R"(name="{}")", test)
                                               : fmt::format(R"("name": "{}")", test)))
                 << text;

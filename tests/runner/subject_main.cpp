@@ -22,6 +22,10 @@ TEST(Alone, Third) {
     EXPECT_EQ(++testsInThisProcess, 1);
 }
 
+TEST(ExitDeathTest, SeesItsChildExit) {
+    EXPECT_EXIT(std::exit(3), testing::ExitedWithCode(3), "");
+}
+
 TEST(Faults, Fails) {
     ADD_FAILURE() << "as it was told";
 }
