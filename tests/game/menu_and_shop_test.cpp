@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "core/local_save.h"
 #include "engine/os/screen.h"
 #include "engine/scene/rect_transform.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/game_fixture.h"
+#include "ui/shop/skin_shop_item.h"
 #include "ui/shop/skins_button.h"
 #include "ui/ui_controller.h"
 
@@ -199,6 +202,26 @@ TEST_F(ShopTest, ItsButtonsAreStillLargeEnoughForAThumbOnATablet) {
     player().TapAt(FlipY(PlaceOf("ShopContinue").center() - Vec2(0, 43)));
     player().Settle();
     EXPECT_FALSE(ui().atSkinShop());
+}
+
+// Phones and tablets, both ways up.
+TEST_F(ShopTest, EachPageLaysItsCellsInEvenRowsAtAnyShape) {
+    Play();
+    player().Tap("SkinsButton");
+    for (const Vec2i size : {Vec2i(828, 1472), {1472, 828}, {1080, 2340}, {1536, 2048}, {2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        driver().Resize(size);
+        player().Wait(0.5f);
+        for (const SceneObject* page : Scene::Find("SkinsShop")->Find("Pages")->children()) {
+            std::map<int, int> cellsInRow;  // by the height of the row, in pixels
+            page->ForEachInTree<SkinShopItem>([&](const SkinShopItem& cell) {
+                ++cellsInRow[RoundToInt(cell.rectTransform().worldRect().center().y)];
+            });
+            std::vector<int> rows;
+            for (const auto& [y, count] : cellsInRow) rows.push_back(count);
+            EXPECT_THAT(rows, testing::AnyOf(std::vector{5, 5, 5}, std::vector{3, 3, 3, 3, 3}));
+        }
+    }
 }
 
 TEST_F(ShopTest, TheButtonCallsForAttentionUntilTheShopIsFoundAndShowsCrystalsBriefly) {

@@ -21,15 +21,16 @@ namespace {
 
 using Kit::Theme;
 
-constexpr Vec2 kCardSize{788, 680}, kLandscapeCardSize{1780, 690};
+constexpr Vec2 kCardSize{788, 680}, kLandscapeCardSize{1100, 690};
 // The board keeps the upper half of the screen.
 constexpr Vec2 kLargestCardShare{0.96f, 0.47f};
 constexpr float kCardMargin = 20;
 constexpr float kCellSize = 124;
 constexpr float kCellGap = 10;
-// Three rows of five cells, or two of eight, with room for the selection around them.
-constexpr Vec2 kPageSize{684, 416}, kLandscapePageSize{1086, 278};
-constexpr float kLandscapePageScale = 1.42f;
+// Three rows of five cells, either way up, with room for the selection around them. In landscape the page
+// takes all the height that the title and the button leave it.
+constexpr Vec2 kPageSize{684, 416};
+constexpr float kLandscapePageScale = 1.04f;
 constexpr float kLandscapeTextScale = 1.2f;
 constexpr float kCellRounding = 0.8f;
 // A 4:3 screen shrinks the card to three quarters; a button this large is then still enough for a thumb.
@@ -148,7 +149,7 @@ ShopScene BuildShopScene(RectTransform& canvas) {
     RectTransform& card = AddCard(Kit::AddSafeArea(root));
 
     RectTransform& skins = card.AddRect("Skins").Pin(Anchor::Top, {0, -88});
-    SizeByOrientation(skins, kPageSize, kLandscapePageSize).Add<LandscapeScale>(kLandscapePageScale);
+    skins.Size(kPageSize.x, kPageSize.y).Add<LandscapeScale>(kLandscapePageScale);
     RectTransform& viewport = skins.AddRect("Viewport").Fill();
     viewport.Add<EmptyInteractive>();
     viewport.Add<Mask>();
