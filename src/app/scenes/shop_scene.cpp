@@ -3,6 +3,7 @@
 #include "app/scenes/scene_kit.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_snap.h"
+#include "ui/layout/mirroring.h"
 #include "ui/layout/orientation_layout.h"
 #include "ui/layout/scalers.h"
 #include "ui/shop/get_new_button.h"
@@ -63,7 +64,9 @@ SkinShopItem& AddCell(SceneObject& page) {
     tile.Add<CanvasGroup>(0.08f);
     Image& frame = Kit::ThemedPicture(tile, "Panel");
     frame.borderScale = kCellRounding;
-    Image& icon = face.AddRect("Icon").Fill(Margins::All(6)).Add<Image>();
+    RectTransform& iconRect = face.AddRect("Icon").Fill(Margins::All(6));
+    iconRect.Add<ReadingMirror>();  // the whole shop is flipped
+    Image& icon = iconRect.Add<Image>();
     icon.preserveAspect = true;
     Image& lock = Kit::ThemedPicture(Kit::AddGlyphRect(face), "IconLocked");
 
@@ -150,16 +153,19 @@ ShopScene BuildShopScene(RectTransform& canvas) {
 
     RectTransform& skins = card.AddRect("Skins").Pin(Anchor::Top, {0, -88});
     skins.Size(kPageSize.x, kPageSize.y).Add<LandscapeScale>(kLandscapePageScale);
-    RectTransform& viewport = skins.AddRect("Viewport").Fill();
+    // The pages follow one another in the way of reading, and so do the arrows, the dots and a swipe.
+    RectTransform& row = skins.AddRect("Row").Fill();
+    row.Add<ReadingMirror>();
+    RectTransform& viewport = row.AddRect("Viewport").Fill();
     viewport.Add<EmptyInteractive>();
     viewport.Add<Mask>();
     RectTransform& content = viewport.AddRect("Pages");
     const std::array pages{AddPage(content), AddPage(content)};
     auto& snap = viewport.Add<ScrollSnap>(content);
     SkinSelection& selection = AddSelection(viewport);
-    AddArrow(skins, snap, true);
-    AddArrow(skins, snap, false);
-    AddDots(skins, snap);
+    AddArrow(row, snap, true);
+    AddArrow(row, snap, false);
+    AddDots(row, snap);
 
     GetNewButton& button = AddContinueButton(card, [&root] { root.Get<SkinsShop>()->OnButtonClick(); });
     auto& shop = root.Add<SkinsShop>(SkinsShop::Parts{button, selection, pages, skins});
