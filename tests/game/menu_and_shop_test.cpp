@@ -204,6 +204,22 @@ TEST_F(ShopTest, ItsButtonsAreStillLargeEnoughForAThumbOnATablet) {
     EXPECT_FALSE(ui().atSkinShop());
 }
 
+TEST_F(ShopTest, InArabicThePagesRunFromTheRightAndSoDoArrowsAndSwipes) {
+    options.locale = "ar_EG";
+    Play();
+    player().Tap("SkinsButton");
+    EXPECT_LT(PlaceOf("ShopNextPage").center().x, PlaceOf("Skin.Default").min.x);
+    EXPECT_GT(PlaceOf("Skin.Default").center().x, Screen::width() / 2.0f) << "the first cell is at the right";
+    EXPECT_GT(Scene::Find("Skin.Default")->Find("Icon")->localToWorld()[0].x, 0) << "pictures stay as drawn";
+
+    const Vec2 cell = FlipY(PlaceOf("Skin.Plaid").center());
+    player().Drag(cell, cell + Vec2(450, 0));
+    player().Wait(1.5f);
+    EXPECT_THAT(buttonNames(), Contains("Skin.Animals"));
+    EXPECT_GT(AlphaOf("ShopPreviousPage"), 0.99f);
+    EXPECT_GT(PlaceOf("ShopPreviousPage").center().x, PlaceOf("Skin.Animals").max.x);
+}
+
 // Phones and tablets, both ways up.
 TEST_F(ShopTest, EachPageLaysItsCellsInEvenRowsAtAnyShape) {
     Play();
