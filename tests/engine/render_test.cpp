@@ -226,6 +226,32 @@ TEST_F(Drawing, TheBestQualitySmoothsEdgesAndAnySizeCanBeDrawn) {
     EXPECT_THAT(Capture().at(0, 0), IsColor(kWhite));
 }
 
+// A glow that faces the camera, cut by a wall that leans through its plane: the wall's near half hides it,
+// and behind the cut it comes back gradually, with no seam, at every quality.
+TEST_F(Drawing, AGlowFadesIntoASurfaceThatCutsItsPlane) {
+    constexpr Color kWall{0, 0, 0.5f};
+    constexpr int kRow = 32, kCut = 32, kFarBehind = 60;
+    SceneObject& wall = AddSquare({0, 0, 0}, kWall).object();
+    wall.Rotate(kUp, -20);
+    wall.setLocalScale(Vec3(4, 4, 1));
+    SpriteRenderer& glow = AddSprite({0, 0, 0}, kWhite.WithAlpha(0.5f));
+    glow.size = Vec2(6.4f);
+    glow.material = std::make_shared<Material>("glow");
+
+    for (int level = Quality::kBest; level >= Quality::kLowest; --level) {
+        SCOPED_TRACE(fmt::format("quality {}", level));
+        Quality::setLevel(level);
+        const Bitmap frame = Capture();
+        const auto lightAt = [&](int x) { return frame.at(x, kRow).r; };
+        EXPECT_LT(lightAt(kCut - 4), 3) << "in front of the glow, the wall hides it";
+        EXPECT_THAT(frame.at(kFarBehind, kRow), IsColor({0.5f, 0.5f, 0.75f}, 4));
+        int steepest = 0;
+        for (int x = kCut - 4; x < kFarBehind; ++x)
+            steepest = std::max(steepest, lightAt(x + 1) - lightAt(x));
+        EXPECT_LT(steepest, 24) << "the glow comes back by a step of " << steepest << " in 255";
+    }
+}
+
 TEST_F(Drawing, ALoopedLineKeepsItsWidthRoundItsCorners) {
     LineRenderer& line = AddAt({0, 0, 0}).Add<LineRenderer>();
     line.object().setLocalScale(Vec3(2));

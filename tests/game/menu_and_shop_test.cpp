@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "core/local_save.h"
 #include "engine/os/screen.h"
 #include "engine/scene/rect_transform.h"
@@ -11,6 +13,7 @@
 #include "game/game_fixture.h"
 #include "ui/popups/popup_type.h"
 #include "ui/popups/ui_buttons_listener.h"
+#include "ui/shop/skin_shop_item.h"
 #include "ui/shop/skins_button.h"
 #include "ui/ui_controller.h"
 
@@ -201,6 +204,42 @@ TEST_F(ShopTest, ItsButtonsAreStillLargeEnoughForAThumbOnATablet) {
     player().TapAt(FlipY(PlaceOf("ShopContinue").center() - Vec2(0, 43)));
     player().Settle();
     EXPECT_FALSE(ui().atSkinShop());
+}
+
+TEST_F(ShopTest, InArabicThePagesRunFromTheRightAndSoDoArrowsAndSwipes) {
+    options.locale = "ar_EG";
+    Play();
+    player().Tap("SkinsButton");
+    EXPECT_LT(PlaceOf("ShopNextPage").center().x, PlaceOf("Skin.Default").min.x);
+    EXPECT_GT(PlaceOf("Skin.Default").center().x, Screen::width() / 2.0f) << "the first cell is at the right";
+    EXPECT_GT(Scene::Find("Skin.Default")->Find("Icon")->localToWorld()[0].x, 0) << "pictures stay as drawn";
+
+    const Vec2 cell = FlipY(PlaceOf("Skin.Plaid").center());
+    player().Drag(cell, cell + Vec2(450, 0));
+    player().Wait(1.5f);
+    EXPECT_THAT(buttonNames(), Contains("Skin.Animals"));
+    EXPECT_GT(AlphaOf("ShopPreviousPage"), 0.99f);
+    EXPECT_GT(PlaceOf("ShopPreviousPage").center().x, PlaceOf("Skin.Animals").max.x);
+}
+
+// Phones and tablets, both ways up.
+TEST_F(ShopTest, EachPageLaysItsCellsInEvenRowsAtAnyShape) {
+    Play();
+    player().Tap("SkinsButton");
+    for (const Vec2i size : {Vec2i(828, 1472), {1472, 828}, {1080, 2340}, {1536, 2048}, {2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        driver().Resize(size);
+        player().Wait(0.5f);
+        for (const SceneObject* page : Scene::Find("SkinsShop")->Find("Pages")->children()) {
+            std::map<int, int> cellsInRow;  // by the height of the row, in pixels
+            page->ForEachInTree<SkinShopItem>([&](const SkinShopItem& cell) {
+                ++cellsInRow[RoundToInt(cell.rectTransform().worldRect().center().y)];
+            });
+            std::vector<int> rows;
+            for (const auto& [y, count] : cellsInRow) rows.push_back(count);
+            EXPECT_THAT(rows, testing::AnyOf(std::vector{5, 5, 5}, std::vector{3, 3, 3, 3, 3}));
+        }
+    }
 }
 
 TEST_F(ShopTest, TheButtonCallsForAttentionUntilTheShopIsFoundAndShowsCrystalsBriefly) {

@@ -1,5 +1,6 @@
 #include "core/local_save.h"
 #include "core/text/locale.h"
+#include "engine/os/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
 #include "engine/ui/canvas.h"
@@ -34,6 +35,42 @@ protected:
         TapThrough(buttons);
     }
 };
+
+// What shows a way or an order follows the reading direction of the language; other pictures stay as drawn.
+class ReadingWay : public Popups, public testing::WithParamInterface<const char*> {
+protected:
+    ReadingWay() { options.locale = GetParam(); }
+
+    static float Way() { return Locale::isRightAlignLanguage() ? -1 : 1; }
+    // 1 when a button's picture shows as drawn, -1 when mirrored.
+    static float Facing(std::string_view screen, std::string_view button, std::string_view disc = "Image") {
+        const SceneObject* const face = Scene::Find(screen)->Find(button)->Find(disc);
+        const auto glyph = std::ranges::find(face->children(), "Glyph", &SceneObject::name);
+        return glm::sign((*glyph)->localToWorld()[0].x);
+    }
+
+    static float X(std::string_view button) {
+        const std::vector<Probe::Button> buttons = Probe::Buttons();
+        return std::ranges::find(buttons, button, &Probe::Button::name)->at.x;
+    }
+};
+
+TEST_P(ReadingWay, BackPointsTheWayBackAndAnswersBeginWhereReadingDoes) {
+    Play();
+    Open({"[Button_Options]"});
+    EXPECT_EQ(Facing("Popups", "[Button_Back]"), Way()) << "the arrow of Back is drawn pointing left";
+    EXPECT_EQ(Facing("Popups", "[Button_More]"), 1);
+
+    TapThrough({"[Button_More]", "[Button_ClearProgress]"});
+    EXPECT_GT(Way() * (X("[Button_Yes]") - X("[Button_No]")), 0) << "No comes first";
+
+    TapThrough({"[Button_No]", "[Button_Privacy]"});
+    EXPECT_GT(Way() * (Screen::width() / 2.0f - X("[Button_Back]")), 0)
+        << "the way back is where reading starts";
+    EXPECT_EQ(Facing("Privacy", "[Button_Back]", "Face"), Way());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadingWay, testing::Values("en_US", "ar_EG"));
 
 TEST(PopupCatalogue, RefusesATypeThatItDoesNotHave) {
     EXPECT_THROW(PopupsBuilder::Build(PopupType::Undefined), std::invalid_argument);

@@ -121,7 +121,7 @@ Text& HeightLabel(SceneObject& parent) {
 
 CrystalMaterials MakeCrystalMaterials() {
     return {.crystal = std::make_shared<Material>("crystal"),
-            .glow = std::make_shared<Material>("sprite"),
+            .glow = std::make_shared<Material>("glow"),
             .blink = std::make_shared<Material>("sprite"),
             .shard = std::make_shared<Material>("sprite")};
 }

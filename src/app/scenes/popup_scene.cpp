@@ -5,6 +5,7 @@
 #include "core/text/locale.h"
 #include "core/text/ui_localized_text.h"
 #include "puzzle/visuals/sprites/ui_atlas_image.h"
+#include "ui/layout/mirroring.h"
 #include "ui/layout/orientation_layout.h"
 #include "ui/layout/scalers.h"
 #include "ui/popups/popup.h"
@@ -42,15 +43,6 @@ constexpr Color kSwitchedOffColor = Color::Hex(0x8E93A3);
 const Curve kImageCurve{{{0, 0, 3}, {0.65f, 1.06f, 0}, {1, 1, 0}}};
 const Curve kTextCurve{{{0, 0, 0}, {0.3f, 0, 0}, {1, 1, 0}}};
 
-// Flips its object in a language that is read from the right. Under another one, it flips it back.
-class ReadingMirror final : public Component {
-    void Awake() override {
-        Listen(Locale::onLanguageChanged, [this] { Flip(); });
-        Flip();
-    }
-    void Flip() { object().setLocalScale({Locale::isRightAlignLanguage() ? -1 : 1, 1, 1}); }
-};
-
 // The layers that each scale a button for their own reason.
 struct ButtonFrame {
     Kit::ButtonParts press;
@@ -82,12 +74,16 @@ PopupButton& FinishButton(const ButtonFrame& frame, Text& label, Vec2 discAnchor
     SceneObject& root = frame.press.button.object();
     label.object().Add<UITextHelper>(label, FontSize::Button);
 
+    RectTransform& glyph = Kit::AddGlyphRect(face);
+    UIAtlasImage& image = glyph.Add<UIAtlasImage>("IconEmpty");
+    glyph.Add<ReadingMirror>([&image] { return ShowsDirection(image.spriteName()); });
+
     return root.Add<PopupButton>(PopupButton::Parts{
         .button = frame.press.button,
         .highlight = frame.pulse.Add<ButtonHighlight>(frame.pulse),
         .attention = root.Add<UIAttentionElement>(Kit::AttentionSign(badge)),
         .scaleCont = frame.scaleCont,
-        .image = Kit::AddGlyphRect(face).Add<UIAtlasImage>("IconEmpty"),
+        .image = image,
         .mainImageCanvasGroup = face.Add<CanvasGroup>(),
         .text = label,
         .localizedText = label.object().Add<UILocalizedText>(label),

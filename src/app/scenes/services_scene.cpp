@@ -177,10 +177,13 @@ ListPage& AddListPage(RectTransform& canvas, std::string name, std::string title
     RectTransform& sheet = Kit::AddSafeArea(screen).AddRect("Sheet");
     RectTransform& heading =
         sheet.AddRect("Heading").Span(Anchor::TopLeft, Anchor::TopRight, {.bottom = -kHeadingHeight});
+    // The language may change while the page is made but not shown.
+    heading.Add<ReadingMirror>();
     AddLeaveButton(heading.AddRect("[Button_Back]").Size(Kit::kButtonSize).Pin(Anchor::Left), "IconBack",
                    kBackColor, [&overlay] { overlay.Hide(); });
     RectTransform& words =
         heading.AddRect("Words").Fill({.left = 128, .right = 128, .top = 28, .bottom = 28});
+    words.Add<ReadingMirror>();
     Kit::ThemedLabel(words.AddRect("Title").Fill({.bottom = 44}), std::move(title),
                      {.size = 56, .weight = FontWeight::Bold});
     Text& captionLabel = Kit::ThemedLabel(words.AddRect("Caption").Fill({.top = 72}), "", {.size = 32});

@@ -3,6 +3,7 @@
 #include "app/scenes/scene_kit.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_snap.h"
+#include "ui/layout/mirroring.h"
 #include "ui/layout/orientation_layout.h"
 #include "ui/layout/scalers.h"
 #include "ui/shop/get_new_button.h"
@@ -21,15 +22,16 @@ namespace {
 
 using Kit::Theme;
 
-constexpr Vec2 kCardSize{788, 680}, kLandscapeCardSize{1780, 690};
+constexpr Vec2 kCardSize{788, 680}, kLandscapeCardSize{1100, 690};
 // The board keeps the upper half of the screen.
 constexpr Vec2 kLargestCardShare{0.96f, 0.47f};
 constexpr float kCardMargin = 20;
 constexpr float kCellSize = 124;
 constexpr float kCellGap = 10;
-// Three rows of five cells, or two of eight, with room for the selection around them.
-constexpr Vec2 kPageSize{684, 416}, kLandscapePageSize{1086, 278};
-constexpr float kLandscapePageScale = 1.42f;
+// Three rows of five cells, either way up, with room for the selection around them. In landscape the page
+// takes all the height that the title and the button leave it.
+constexpr Vec2 kPageSize{684, 416};
+constexpr float kLandscapePageScale = 1.04f;
 constexpr float kLandscapeTextScale = 1.2f;
 constexpr float kCellRounding = 0.8f;
 // A 4:3 screen shrinks the card to three quarters; a button this large is then still enough for a thumb.
@@ -62,7 +64,9 @@ SkinShopItem& AddCell(SceneObject& page) {
     tile.Add<CanvasGroup>(0.08f);
     Image& frame = Kit::ThemedPicture(tile, "Panel");
     frame.borderScale = kCellRounding;
-    Image& icon = face.AddRect("Icon").Fill(Margins::All(6)).Add<Image>();
+    RectTransform& iconRect = face.AddRect("Icon").Fill(Margins::All(6));
+    iconRect.Add<ReadingMirror>();  // the whole shop is flipped
+    Image& icon = iconRect.Add<Image>();
     icon.preserveAspect = true;
     Image& lock = Kit::ThemedPicture(Kit::AddGlyphRect(face), "IconLocked");
 
@@ -148,17 +152,20 @@ ShopScene BuildShopScene(RectTransform& canvas) {
     RectTransform& card = AddCard(Kit::AddSafeArea(root));
 
     RectTransform& skins = card.AddRect("Skins").Pin(Anchor::Top, {0, -88});
-    SizeByOrientation(skins, kPageSize, kLandscapePageSize).Add<LandscapeScale>(kLandscapePageScale);
-    RectTransform& viewport = skins.AddRect("Viewport").Fill();
+    skins.Size(kPageSize.x, kPageSize.y).Add<LandscapeScale>(kLandscapePageScale);
+    // The pages follow one another in the way of reading, and so do the arrows, the dots and a swipe.
+    RectTransform& row = skins.AddRect("Row").Fill();
+    row.Add<ReadingMirror>();
+    RectTransform& viewport = row.AddRect("Viewport").Fill();
     viewport.Add<EmptyInteractive>();
     viewport.Add<Mask>();
     RectTransform& content = viewport.AddRect("Pages");
     const std::array pages{AddPage(content), AddPage(content)};
     auto& snap = viewport.Add<ScrollSnap>(content);
     SkinSelection& selection = AddSelection(viewport);
-    AddArrow(skins, snap, true);
-    AddArrow(skins, snap, false);
-    AddDots(skins, snap);
+    AddArrow(row, snap, true);
+    AddArrow(row, snap, false);
+    AddDots(row, snap);
 
     GetNewButton& button = AddContinueButton(card, [&root] { root.Get<SkinsShop>()->OnButtonClick(); });
     auto& shop = root.Add<SkinsShop>(SkinsShop::Parts{button, selection, pages, skins});

@@ -44,7 +44,30 @@ void PublishView(const Camera& camera) {
     Shader::globals().Set(lightId, Vec4(lights.empty() ? -view : -lights.front()->object().forward(), 0));
 }
 
-void DrawScene(const Camera& camera) {
+// What the renderers whose shaders read depth cover, in pixels; none when none does.
+std::optional<Rect> DepthRead(const Camera& camera, std::span<const Queued<Renderer>> queue) {
+    std::optional<Rect> covered;
+    for (const auto& entry : queue) {
+        if (!entry.item->material->shader().state().readsDepth) continue;
+        const Rect bounds = entry.item->PixelBounds(camera).value_or(Rect{Vec2(0), camera.pixelSize()});
+        covered =
+            covered ? Rect{glm::min(covered->min, bounds.min), glm::max(covered->max, bounds.max)} : bounds;
+    }
+    return covered;
+}
+
+// For shaders that soften what they draw where it nears what was drawn before. A camera that draws into a
+// texture has no depth to give them, and they draw as if nothing were near.
+void PublishDepth(const Camera& camera, std::shared_ptr<const Texture> depth) {
+    static const PropertyId depthId("SceneDepth"), scaleId("SceneDepthScale");
+
+    const Vec2 pixels = camera.pixelSize();
+    Shader::globals().Set(depthId, std::move(depth));
+    Shader::globals().Set(scaleId, Vec4(1 / pixels.x, 1 / pixels.y, camera.farClip - camera.nearClip, 0));
+}
+
+// Into the bound target, which is the screen's when `screen` is given.
+void DrawScene(const Camera& camera, ScreenTarget* screen) {
     static std::vector<Queued<Renderer>> queue;
     static Painter painter;
 
@@ -62,7 +85,16 @@ void DrawScene(const Camera& camera) {
 
     PublishView(camera);
     painter.Begin(camera);
-    for (const auto& entry : queue) entry.item->Draw(painter);
+    const std::optional<Rect> depthRead = DepthRead(camera, queue);
+    bool isDepthPublished = false;
+    for (const auto& entry : queue) {
+        if (!isDepthPublished && entry.item->material->shader().state().readsDepth) {
+            painter.End();
+            PublishDepth(camera, screen ? screen->CopyDepth(*depthRead) : nullptr);
+            isDepthPublished = true;
+        }
+        entry.item->Draw(painter);
+    }
     painter.End();
 }
 
@@ -78,13 +110,13 @@ std::span<const Queued<Camera>> CamerasInOrder() {
 }
 
 // Into the bound target.
-void DrawView(const Camera& camera) {
+void DrawView(const Camera& camera, ScreenTarget* screen) {
     static UIBatcher backdrops;
 
     Canvas::Gather(&camera, backdrops);
     backdrops.hasCover() ? ClearDepth() : ClearTarget(camera.clearColor);
     backdrops.Draw();
-    DrawScene(camera);
+    DrawScene(camera, screen);
 }
 
 }  // namespace
@@ -102,7 +134,7 @@ void DrawFrame() {
 
         texture ? texture->BindAsTarget() : screen.BindForScene();
         isSceneDrawn |= !texture;
-        DrawView(camera);
+        DrawView(camera, texture ? nullptr : &screen);
     }
 
     if (isSceneDrawn) screen.Resolve();

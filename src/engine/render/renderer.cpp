@@ -14,6 +14,10 @@ void Renderer::OnDisable() {
     RunningList<Renderer>::Remove(*this);
 }
 
+std::optional<Rect> Renderer::PixelBounds(const Camera&) const {
+    return std::nullopt;
+}
+
 void MeshRenderer::Draw(Painter& painter) const {
     if (mesh) painter.DrawMesh(*mesh, *material, object().localToWorld());
 }

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/math/rect.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace lumbrel {
 
+class Camera;
 class Mesh;
 class Painter;
 
@@ -19,6 +22,9 @@ public:
     int sortingOrder = 0;
 
     virtual void Draw(Painter& painter) const = 0;
+
+    // What it may cover of the camera's picture, in pixels from the lower left; none when that is not known.
+    virtual std::optional<Rect> PixelBounds(const Camera& camera) const;
 
 protected:
     explicit Renderer(std::shared_ptr<Material> drawnWith) : material(std::move(drawnWith)) {}

@@ -26,6 +26,7 @@ constexpr StatePragma kStatePragmas[] = {
     {"depth off", [](RenderState& state) { state.depth = RenderState::Depth::Off; }},
     {"cull back", [](RenderState& state) { state.cullBack = true; }},
     {"cull off", [](RenderState& state) { state.cullBack = false; }},
+    {"reads depth", [](RenderState& state) { state.readsDepth = true; }},
 };
 
 std::filesystem::path Folder() {

@@ -29,6 +29,8 @@ struct RenderState {
     bool blend = false;
     Depth depth = Depth::Write;
     bool cullBack = true;
+    // Samples "SceneDepth", the depth of what was drawn before the first such shader in the frame.
+    bool readsDepth = false;
 
     bool operator==(const RenderState&) const = default;
 };

@@ -2,6 +2,7 @@
 // sides. Sprites that follow each other with one material and texture are drawn together.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/render/renderer.h"
@@ -26,6 +27,11 @@ public:
     void setAlpha(float alpha) { color.a = alpha; }
 
     void Draw(Painter& painter) const override;
+    std::optional<Rect> PixelBounds(const Camera& camera) const override;
+
+private:
+    // In world space, from the lower left, anticlockwise.
+    std::array<Vec3, 4> Corners() const;
 };
 
 }  // namespace lumbrel

@@ -43,7 +43,7 @@ public:
     void Update(Vec2i origin, Vec2i size, std::span<const std::uint8_t> bytes);
 
     // For the renderer: brings the card's copy up to date and binds it to a texture unit.
-    void Bind(int unit) const;
+    virtual void Bind(int unit) const;
 
 protected:
     unsigned gpuName() const { return gpu_.name(); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/rect_transform.h"
 #include "lib/anim/anims.h"
+#include "ui/layout/mirroring.h"
 
 namespace lumbrel {
 namespace {
@@ -57,7 +58,9 @@ void PopupButtons::Place() {
     const int last = horizontal_.activeCount() - 1;
     for (int i = 0; i <= last; ++i) {
         RectTransform& rect = horizontal_[i].rectTransform();
-        const float x = last > 0 ? horizontalButtonArea * (static_cast<float>(i) / last - 0.5f) : 0;
+        // The first is where reading starts.
+        const float x =
+            last > 0 ? ReadingDirection() * horizontalButtonArea * (static_cast<float>(i) / last - 0.5f) : 0;
         rect.setAnchoredPosition({x, rect.anchoredPosition().y});
     }
 
