@@ -63,6 +63,7 @@ TEST(Forge, MakesTheSameLevelsOnAnyNumberOfThreadsAndMeasuresTheirLuckTruly) {
             played.StandUpAll();
             const double exact = ExactLuck(played);
             EXPECT_NEAR(MeasureLuck(board), exact, 1e-9);
+            EXPECT_EQ(ReckonLuck(board), MeasureLuck(board));
             Random random(1);
             EXPECT_NEAR(EstimateLuck(Layout(board), 400, random), exact, 0.12 * exact);
         }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "level_forge/collection.h"
+#include "level_forge/layout.h"
 #include "level_forge/luck.h"
 #include "level_forge/picture.h"
 #include "level_forge/shapes.h"
@@ -137,7 +138,11 @@ TEST_F(ShippedLevels, NoBoardComesTwice) {
     }
 }
 
-TEST_F(ShippedLevels, DifficultyRisesWithinLevelsAndAlongTheCurve) {
+// A picture keeps to its band: it is no harder than the band's hardest ordinary board, after the first
+// levels it is not won by every order of moves, and from the first view every tower shows at least half its
+// top, where a finger can take it.
+TEST_F(ShippedLevels, DifficultyRisesWithinLevelsAndAlongTheCurveAndPicturesKeepToIt) {
+    constexpr int kLastLevelOfAnyOrder = 10;
     for (const BandRule& band : kBands) {
         if (band.mode == Raise) continue;
         SCOPED_TRACE(fmt::format("{} from {}", Name(band.mode), band.firstLevel));
@@ -151,6 +156,15 @@ TEST_F(ShippedLevels, DifficultyRisesWithinLevelsAndAlongTheCurve) {
         std::sort(lucks.begin(), lucks.end());
         EXPECT_THAT(lucks[lucks.size() / 2],
                     testing::AllOf(testing::Ge(band.minLuck), testing::Le(band.maxLuck)));
+
+        for (int level = band.firstLevel; level <= band.lastLevel; ++level) {
+            if (!IsBonus(band.mode, level)) continue;
+            const std::vector<Board> boards = Read(band.mode, level);
+            const double luck = Forge::ReckonLuck(boards[0]);
+            EXPECT_GE(luck, lucks.front()) << "picture " << level;
+            EXPECT_TRUE(level <= kLastLevelOfAnyOrder || luck < 1) << "picture " << level;
+            EXPECT_EQ(Forge::Layout(boards[0]).HiddenCount(), 0) << "picture " << level;
+        }
     }
 }
 

@@ -89,13 +89,6 @@ int HeightMisfits(const Params& params, const Layout& layout) {
     }
 }
 
-// Close to the logarithm of their ratio, but the same to the last bit everywhere.
-float Distance(double a, double b) {
-    constexpr double kFarthest = 1000;
-    const double ratio = a > 0 ? std::min(std::max(a / b, b / a), kFarthest) : kFarthest;
-    return static_cast<float>(4 * (std::sqrt(std::sqrt(ratio)) - 1));
-}
-
 // Weighs a layout by its faults (broken rules), its misses (wishes not met) and its looks.
 class Judge {
 public:
@@ -148,7 +141,7 @@ private:
     }
 
     float LuckMiss(const Layout& layout, Random& random) const {
-        return brief_.luck ? Distance(EstimateLuck(layout, kGamesOfAnEstimate, random), *brief_.luck) : 0;
+        return brief_.luck ? LuckDistance(EstimateLuck(layout, kGamesOfAnEstimate, random), *brief_.luck) : 0;
     }
 
     // A board should be easy to read at the start, and full at the end.

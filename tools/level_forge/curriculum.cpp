@@ -140,14 +140,12 @@ struct Place {
 };
 
 Place PlaceOf(const Course& course, int level) {
-    const auto band = std::find_if(course.bands.begin(), course.bands.end(),
-                                   [level](const Band& band) { return level <= band.lastLevel; });
-    const int first = band == course.bands.begin() ? 1 : band[-1].lastLevel + 1;
-    const float along = static_cast<float>(level - first) / static_cast<float>(band->lastLevel - first);
+    const Band& band = course.BandOf(level);
+    const int first = course.FirstLevelOf(band);
+    const float along = static_cast<float>(level - first) / static_cast<float>(band.lastLevel - first);
     // The odds against rise evenly, which is steeper at first than an even fall in luck.
-    const double luck =
-        band->firstLuck > 0 ? 1 / ((1 - along) / band->firstLuck + along / band->lastLuck) : 0;
-    return {*band, Lerp(band->firstTowers, band->lastTowers, along), luck};
+    const double luck = band.firstLuck > 0 ? 1 / ((1 - along) / band.firstLuck + along / band.lastLuck) : 0;
+    return {band, Lerp(band.firstTowers, band.lastTowers, along), luck};
 }
 
 Idea DrawIdea(int towers, Random random) {
@@ -210,6 +208,19 @@ std::vector<BoardBrief> PlanLesson(const Course& course, const Lesson& lesson, c
 
 bool Course::IsBonusLevel(int level) const {
     return hasPictures && level % (level <= 20 ? 5 : 10) == 0;
+}
+
+const Band& Course::BandOf(int level) const {
+    return *std::find_if(bands.begin(), bands.end() - 1,
+                         [level](const Band& band) { return level <= band.lastLevel; });
+}
+
+int Course::FirstLevelOf(const Band& band) const {
+    return &band == &bands.front() ? 1 : (&band)[-1].lastLevel + 1;
+}
+
+double Course::TypicalLuck(int level) const {
+    return PlaceOf(*this, level).luck;
 }
 
 std::span<const Course> Courses() {

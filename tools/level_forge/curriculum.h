@@ -25,6 +25,13 @@ struct Course {
 
     int levelCount() const { return bands.back().lastLevel; }
     bool IsBonusLevel(int level) const;
+
+    // The band that holds the level, and its first level.
+    const Band& BandOf(int level) const;
+    int FirstLevelOf(const Band& band) const;
+
+    // Of the typical board there; 0 where the towers start lying.
+    double TypicalLuck(int level) const;
 };
 
 inline constexpr int kMaxAttempts = 400;  // at one level

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <set>
 
@@ -25,7 +26,20 @@ constexpr int kLastGentleHardPicture = 50;
 constexpr int kLastChoiceLevel = 50;
 constexpr int kDraftsOfAChoiceLevel = 6;
 
+// A picture is as hard as a level of its band: no harder than the band's hardest ordinary board, with room
+// for the error of an estimate, and after the first levels not won by every order of moves.
+constexpr double kPictureLuckMargin = 1.25;
+constexpr int kLastLevelOfAnyOrder = 10;
+constexpr double kMostPictureLuck = 0.9;
+// Cut as before while a cut keeps to the band, so that those pictures stay as they were.
+constexpr int kPlainPictureAttempts = 3;
+
 using Hash = std::vector<std::uint8_t>;
+
+// The luck that a picture may have.
+struct LuckWindow {
+    double least, most, wished;
+};
 
 // One level to make.
 struct Job {
@@ -33,6 +47,7 @@ struct Job {
     int number;
     int attempts = 0;
     Level level;
+    std::optional<LuckWindow> window;  // of a picture
 };
 
 void SortByDifficulty(Level& level) {
@@ -76,9 +91,14 @@ private:
     std::optional<Draft> TryPicture(const Job& job) const {
         const GameMode mode = job.course->mode;
         const bool gentle = mode != GameMode::Hard || job.number <= kLastGentleHardPicture;
+        const LuckWindow& window = job.window.value();
         Random random = RandomFor(mode, job.number, job.attempts);
-        std::optional<Board> board = gallery_.At(mode, job.number).Split(gentle, random);
+        const std::optional<double> wished =
+            job.attempts < kPlainPictureAttempts ? std::nullopt : std::optional(window.wished);
+        std::optional<Board> board = gallery_.At(mode, job.number).Split(gentle, random, wished);
         if (!board) return std::nullopt;
+        const double luck = ReckonLuck(*board);
+        if (luck < window.least || luck > window.most) return std::nullopt;
 
         Draft draft;
         draft.level.push_back(std::move(*board));
@@ -127,37 +147,21 @@ private:
     std::map<std::pair<GameMode, int>, Hash> outlines_;
 };
 
-void WorkAll(const Smith& smith, std::vector<Job>& jobs, int threads) {
+void ForEachAtOnce(std::size_t count, int threads, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next = 0;
     std::vector<std::future<void>> workers;
     for (int i = 0; i < threads; ++i) {
         workers.push_back(std::async(std::launch::async, [&] {
-            for (std::size_t job = next++; job < jobs.size(); job = next++) smith.Work(jobs[job]);
+            for (std::size_t item = next++; item < count; item = next++) work(item);
         }));
     }
     for (std::future<void>& worker : workers) worker.get();
 }
 
-}  // namespace
-
-Collection ForgeCollection(const std::filesystem::path& content, const ForgeOptions& options) {
-    const Smith smith(content);
-    Collection collection = ReadHandMade(content / "levels");
-    Register made;
-    for (const auto& [mode, levels] : collection) {
-        for (const auto& [number, level] : levels) made.Enter(mode, number, level);
-    }
-
-    std::vector<Job> jobs;
-    for (const Course& course : Courses()) {
-        for (int number = 1; number <= std::min(course.levelCount(), options.lastLevel); ++number) {
-            if (!collection[course.mode].contains(number)) jobs.push_back({&course, number});
-        }
-    }
-
-    // Levels are made side by side but admitted in order; those turned away go round again.
+// Levels are made side by side but admitted in order; those turned away go round again.
+void MakeAll(const Smith& smith, std::vector<Job> jobs, int threads, Register& made, Collection& collection) {
     while (!jobs.empty()) {
-        WorkAll(smith, jobs, options.threads);
+        ForEachAtOnce(jobs.size(), threads, [&](std::size_t job) { smith.Work(jobs[job]); });
         std::vector<Job> again;
         for (Job& job : jobs) {
             const GameMode mode = job.course->mode;
@@ -170,6 +174,67 @@ Collection ForgeCollection(const std::filesystem::path& content, const ForgeOpti
         }
         jobs = std::move(again);
     }
+}
+
+// The least luck of the ordinary boards of each band, by its last level.
+std::map<int, double> HardestOrdinaryBoards(const Course& course, const std::map<int, Level>& levels,
+                                            int threads) {
+    std::vector<const Board*> boards;
+    for (const auto& [number, level] : levels) {
+        if (course.IsBonusLevel(number)) continue;
+        for (const Board& board : level) boards.push_back(&board);
+    }
+    std::vector<double> lucks(boards.size());
+    ForEachAtOnce(boards.size(), threads, [&](std::size_t i) { lucks[i] = MeasureLuck(*boards[i]); });
+
+    std::map<int, double> hardest;
+    std::size_t i = 0;
+    for (const auto& [number, level] : levels) {
+        if (course.IsBonusLevel(number)) continue;
+        double& least = hardest.try_emplace(course.BandOf(number).lastLevel, 1.0).first->second;
+        for (std::size_t end = i + level.size(); i < end; ++i) least = std::min(least, lucks[i]);
+    }
+    return hardest;
+}
+
+LuckWindow PictureWindow(const Course& course, int level, double hardestOrdinary) {
+    const double least = hardestOrdinary * kPictureLuckMargin;
+    const double most = level <= kLastLevelOfAnyOrder ? 1 : kMostPictureLuck;
+    return {least, most, std::clamp(course.TypicalLuck(level), least, most)};
+}
+
+}  // namespace
+
+Collection ForgeCollection(const std::filesystem::path& content, const ForgeOptions& options) {
+    const Smith smith(content);
+    Collection collection = ReadHandMade(content / "levels");
+    Register made;
+    for (const auto& [mode, levels] : collection) {
+        for (const auto& [number, level] : levels) made.Enter(mode, number, level);
+    }
+
+    // The ordinary levels come first, since the pictures are measured against them.
+    std::vector<Job> ordinary;
+    std::vector<Job> pictures;
+    for (const Course& course : Courses()) {
+        for (int number = 1; number <= std::min(course.levelCount(), options.lastLevel); ++number) {
+            if (collection[course.mode].contains(number)) continue;
+            (course.IsBonusLevel(number) ? pictures : ordinary).push_back({&course, number});
+        }
+    }
+    MakeAll(smith, std::move(ordinary), options.threads, made, collection);
+
+    std::map<GameMode, std::map<int, double>> hardest;
+    for (const Course& course : Courses()) {
+        if (course.hasPictures)
+            hardest[course.mode] = HardestOrdinaryBoards(course, collection[course.mode], options.threads);
+    }
+    for (Job& job : pictures) {
+        const Course& course = *job.course;
+        const auto band = hardest[course.mode].find(course.BandOf(job.number).lastLevel);
+        job.window = PictureWindow(course, job.number, band == hardest[course.mode].end() ? 0 : band->second);
+    }
+    MakeAll(smith, std::move(pictures), options.threads, made, collection);
     return collection;
 }
 

@@ -1,6 +1,9 @@
 #include "level_forge/luck.h"
 
+#include <algorithm>
 #include <bitset>
+#include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 namespace lumbrel::Forge {
@@ -69,10 +72,13 @@ public:
 
     Position Start() const { return {.standing = stands_, .taken = stands_}; }
 
-    double LuckFrom(const Position& position) {
+    // Past `maxPositions` remembered positions the figure is worthless, and `IsCountedOut` tells so.
+    double LuckFrom(const Position& position, std::size_t maxPositions = SIZE_MAX) {
         if (position.standing.none()) return 1;
-        double& luck = lucks_[position.standing].try_emplace(position.taken, -1).first->second;
+        const auto [entry, isNew] = lucks_[position.standing].try_emplace(position.taken, -1);
+        double& luck = entry->second;
         if (luck >= 0) return luck;
+        if (isNew && ++positions_ > maxPositions) return 0;
 
         std::vector<const Move*> promising;
         const int legal = ListMoves(position, promising);
@@ -80,10 +86,12 @@ public:
         for (const Move* move : promising) {
             Position next = position;
             next.Make(*move);
-            luck += LuckFrom(next) / legal;
+            luck += LuckFrom(next, maxPositions) / legal;
         }
         return luck;
     }
+
+    bool IsCountedOut(std::size_t maxPositions) const { return positions_ > maxPositions; }
 
 private:
     // Lists the legal moves that keep a packing possible, and gives the number of all legal ones.
@@ -119,7 +127,12 @@ private:
     std::unordered_map<Cells, std::unordered_map<Cells, double>> lucks_;  // by standing, then taken cells
     Cells stands_;
     int packingCount_ = 0;
+    std::size_t positions_ = 0;
 };
+
+// Enough for any ordinary board, and for pictures whose towers have few wrong ways to fall.
+constexpr std::size_t kMaxCountedPositions = 200'000;
+constexpr std::uint64_t kReckoningSeed = 1;
 
 }  // namespace
 
@@ -133,6 +146,21 @@ double EstimateLuck(const Layout& layout, int games, Random& random) {
 double MeasureLuck(const Board& board) {
     MoveTable table{Layout(board)};
     return table.LuckFrom(table.Start());
+}
+
+double ReckonLuck(const Board& board) {
+    const Layout layout(board);
+    MoveTable table(layout);
+    const double exact = table.LuckFrom(table.Start(), kMaxCountedPositions);
+    if (!table.IsCountedOut(kMaxCountedPositions)) return exact;
+    Random random(kReckoningSeed);
+    return EstimateLuck(layout, kGamesOfAReckoning, random);
+}
+
+float LuckDistance(double a, double b) {
+    constexpr double kFarthest = 1000;
+    const double ratio = a > 0 ? std::min(std::max(a / b, b / a), kFarthest) : kFarthest;
+    return static_cast<float>(4 * (std::sqrt(std::sqrt(ratio)) - 1));
 }
 
 }  // namespace lumbrel::Forge

@@ -8,6 +8,7 @@
 #include "engine/os/storage/files.h"
 #include "level_forge/drawing.h"
 #include "level_forge/layout_search.h"
+#include "level_forge/luck.h"
 #include "puzzle/logic/cell_bounds.h"
 
 namespace lumbrel::Forge {
@@ -24,6 +25,8 @@ constexpr float kTower = 1;
 constexpr float kStandOutside = 0.4f;  // its tile blurs the outline
 constexpr float kGentleDecoy = 0.5f;
 constexpr float kDecoy = 0.15f;
+constexpr float kLuckMiss = 2;  // for each unit of distance from the wished luck
+constexpr int kGamesOfAnEstimate = 24;
 
 // The wrong directions in which a tower finds room.
 int Decoys(const Layout& layout, const Piece& piece) {
@@ -53,6 +56,10 @@ float Cost(const Layout& layout, float decoyCost, float limit) {
         if (layout.ground(piece.stand).paint == TowerColorId::Undefined) cost += kStandOutside;
     }
     return cost > limit ? cost : cost + kHiddenTower * static_cast<float>(layout.HiddenCount());
+}
+
+float LuckMiss(const Layout& layout, double wished, Random& random) {
+    return kLuckMiss * LuckDistance(EstimateLuck(layout, kGamesOfAnEstimate, random), wished);
 }
 
 template <class Enum>
@@ -94,17 +101,20 @@ Picture::Picture(const std::filesystem::path& file) : name_(file.stem()) {
     if (cubeCount() == 0) throw FileError(file, "the drawing is blank");
 }
 
-std::optional<Board> Picture::Split(bool gentle, Random& random) const {
+std::optional<Board> Picture::Split(bool gentle, Random& random, std::optional<double> luck) const {
     const SearchGoal goal{
         .appeal = [](const Piece& piece) { return static_cast<float>(piece.height * piece.height); },
-        .cost = [gentle](const Layout& layout,
-                         float limit) { return Cost(layout, gentle ? kGentleDecoy : kDecoy, limit); },
+        .cost =
+            [&](const Layout& layout, float limit) {
+                const float cost = Cost(layout, gentle ? kGentleDecoy : kDecoy, limit);
+                return !luck || cost > limit ? cost : cost + LuckMiss(layout, *luck, random);
+            },
         .maxPieces = cubeCount(),
         .rounds = kRoundsPerCube * cubeCount(),
         .goodEnough = 0,
     };
     const Layout layout = SearchLayout(ground_, goal, random).layout;
-    if (layout.OpenCount() > 0) return std::nullopt;
+    if (layout.OpenCount() > 0 || layout.HiddenCount() > 0) return std::nullopt;
 
     Board board = layout.ToBoard(random);
     board.visualSetId = visualSet_;

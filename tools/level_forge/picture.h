@@ -23,9 +23,10 @@ public:
     const std::string& name() const { return name_; }
     int cubeCount() const { return ground_.OpenCount(); }
 
-    // One way of cutting it into towers, or nothing if this try left a cell bare. A gentle cut has as few
-    // towers as it can that fit in a wrong direction.
-    std::optional<Board> Split(bool gentle, Random& random) const;
+    // One way of cutting it into towers, or nothing if this try left a cell bare or a tower out of sight.
+    // A gentle cut has as few towers as it can that fit in a wrong direction; one with a wished luck leaves
+    // as many of them as bring its luck near that.
+    std::optional<Board> Split(bool gentle, Random& random, std::optional<double> luck = std::nullopt) const;
 
     // Whether the solved board is this picture, upright.
     bool IsShownBy(const Board& board) const;
