@@ -2,7 +2,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "level_forge/collection.h"
 #include "level_forge/layout.h"
@@ -86,6 +88,20 @@ protected:
         return boards;
     }
 
+    // The luck of every ordinary board of the band, hardest first. Within a level, the sub-levels grow
+    // harder.
+    static std::vector<double> OrdinaryLucks(const BandRule& band) {
+        std::vector<double> lucks;
+        for (int level = band.firstLevel; level <= band.lastLevel; ++level) {
+            if (IsBonus(band.mode, level)) continue;
+            const auto first = std::ssize(lucks);
+            for (const Board& board : Read(band.mode, level)) lucks.push_back(Forge::MeasureLuck(board));
+            EXPECT_TRUE(std::is_sorted(lucks.begin() + first, lucks.end(), std::greater())) << level;
+        }
+        std::sort(lucks.begin(), lucks.end());
+        return lucks;
+    }
+
     static void CheckOrdinaryBoard(const Board& board, const BandRule& band) {
         const auto towers = std::ssize(board.towers);
         EXPECT_TRUE(IsSolvedInListOrder(board));
@@ -138,33 +154,53 @@ TEST_F(ShippedLevels, NoBoardComesTwice) {
     }
 }
 
-// A picture keeps to its band: it is no harder than the band's hardest ordinary board, after the first
-// levels it is not won by every order of moves, and from the first view every tower shows at least half its
-// top, where a finger can take it.
-TEST_F(ShippedLevels, DifficultyRisesWithinLevelsAndAlongTheCurveAndPicturesKeepToIt) {
-    constexpr int kLastLevelOfAnyOrder = 10;
+TEST_F(ShippedLevels, DifficultyRisesWithinLevelsAndAlongTheCurve) {
     for (const BandRule& band : kBands) {
         if (band.mode == Raise) continue;
         SCOPED_TRACE(fmt::format("{} from {}", Name(band.mode), band.firstLevel));
-        std::vector<double> lucks;
-        for (int level = band.firstLevel; level <= band.lastLevel; ++level) {
-            if (IsBonus(band.mode, level)) continue;
-            const auto first = std::ssize(lucks);
-            for (const Board& board : Read(band.mode, level)) lucks.push_back(Forge::MeasureLuck(board));
-            EXPECT_TRUE(std::is_sorted(lucks.begin() + first, lucks.end(), std::greater())) << level;
-        }
-        std::sort(lucks.begin(), lucks.end());
+        const std::vector<double> lucks = OrdinaryLucks(band);
         EXPECT_THAT(lucks[lucks.size() / 2],
                     testing::AllOf(testing::Ge(band.minLuck), testing::Le(band.maxLuck)));
+    }
+}
 
-        for (int level = band.firstLevel; level <= band.lastLevel; ++level) {
-            if (!IsBonus(band.mode, level)) continue;
-            const std::vector<Board> boards = Read(band.mode, level);
-            const double luck = Forge::ReckonLuck(boards[0]);
-            EXPECT_GE(luck, lucks.front()) << "picture " << level;
-            EXPECT_TRUE(level <= kLastLevelOfAnyOrder || luck < 1) << "picture " << level;
-            EXPECT_EQ(Forge::Layout(boards[0]).HiddenCount(), 0) << "picture " << level;
-        }
+// A picture keeps to its band: it is no harder than the band's hardest ordinary board, after the first
+// levels it is not won by every order of moves, and from the first view every tower shows at least half its
+// top, where a finger can take it.
+TEST_F(ShippedLevels, PicturesKeepToTheirBands) {
+    constexpr int kLastLevelOfAnyOrder = 10;
+    struct Picture {
+        const BandRule* band;
+        int level;
+        Board board;
+        double luck = 0;
+    };
+    std::vector<Picture> pictures;
+    std::map<const BandRule*, double> hardestOrdinary;
+    for (const BandRule& band : kBands) {
+        if (band.mode == Raise) continue;
+        hardestOrdinary[&band] = OrdinaryLucks(band).front();
+        for (int level = band.firstLevel; level <= band.lastLevel; ++level)
+            if (IsBonus(band.mode, level))
+                pictures.push_back({&band, level, std::move(Read(band.mode, level)[0])});
+    }
+
+    // The large pictures are reckoned by many plays each, so they share the machine's cores.
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (std::jthread& worker : workers) {
+        worker = std::jthread([&] {
+            for (std::size_t i; (i = next++) < pictures.size();)
+                pictures[i].luck = Forge::ReckonLuck(pictures[i].board);
+        });
+    }
+    workers.clear();
+
+    for (const Picture& picture : pictures) {
+        SCOPED_TRACE(fmt::format("{} picture {}", Name(picture.band->mode), picture.level));
+        EXPECT_GE(picture.luck, hardestOrdinary[picture.band]);
+        EXPECT_TRUE(picture.level <= kLastLevelOfAnyOrder || picture.luck < 1);
+        EXPECT_EQ(Forge::Layout(picture.board).HiddenCount(), 0);
     }
 }
 
