@@ -226,6 +226,8 @@ TEST_F(GameService, ACloudCopyThatCannotBeReadIsReplacedByTheNextSave) {
             Launch launch;
             SignIn(launch);
             EXPECT_EQ(level(), 1) << "nothing of it is taken";
+            launch.service.LoadGameStateFromCloud();  // as on a return to the game
+            Step();
             Reach(2);
             Save(launch);
         }

@@ -218,7 +218,8 @@ void GooglePlayGameService::OnCloudCopyRead(int signIn, RequestStatus status,
     // A damaged copy has been read all the same: the next save puts a sound one in its place. Only one of a
     // later version, which may hold more than this game can see, stays as it is.
     const bool isDamaged = !data.empty() && !isMerged && !GameStateSerialization::IsOfLaterVersion(data);
-    if (isDamaged) Log::Warning("GPG: The cloud copy cannot be read; the next save replaces it");
+    if (isDamaged && !std::exchange(isDamageReported_, true))
+        Log::Warning("GPG: The cloud copy cannot be read; the next save replaces it");
     if (signIn == signIns_) isCloudCopyRead_ = data.empty() || isMerged || isDamaged;
     if (isMerged) {
         GameStateSerialization::ResetCache();  // a record made earlier in this frame lacks what was merged

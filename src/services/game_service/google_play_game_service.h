@@ -55,6 +55,7 @@ private:
     int signIns_ = 0;  // tells this sign-in's answers from an earlier one's
     // Until this sign-in's cloud copy is read, writing could put a fresh game over a better one.
     bool isCloudCopyRead_ = false;
+    bool isDamageReported_ = false;  // a damaged copy is read again at each return, until a save replaces it
 };
 
 }  // namespace lumbrel
