@@ -11,8 +11,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/game_fixture.h"
+#include "puzzle/view/board/board_viewport_rect.h"
 #include "ui/popups/popup_type.h"
 #include "ui/popups/ui_buttons_listener.h"
+#include "ui/shop/page_indicators.h"
 #include "ui/shop/skin_shop_item.h"
 #include "ui/shop/skins_button.h"
 #include "ui/ui_controller.h"
@@ -222,22 +224,52 @@ TEST_F(ShopTest, InArabicThePagesRunFromTheRightAndSoDoArrowsAndSwipes) {
     EXPECT_GT(PlaceOf("ShopPreviousPage").center().x, PlaceOf("Skin.Animals").max.x);
 }
 
-// Phones and tablets, both ways up.
-TEST_F(ShopTest, EachPageLaysItsCellsInEvenRowsAtAnyShape) {
+// Phones and tablets, both ways up. A thumb is as large either way up, so sizes are measured against the
+// screen's short side, taken as 828 units as in portrait.
+TEST_F(ShopTest, EachPageLaysEvenRowsOfThumbSizedCellsOnTheCardAndClearOfTheBoardAtAnyShape) {
+    // An arrow's picture leaves a wide margin round its ink: this share of its width, round the middle.
+    constexpr float kArrowInk = 0.5f;
+    const auto inside = [](const Rect& room, const Rect& part, float share = 1) {
+        const Vec2 half = part.size() * share / 2.0f;
+        return room.Contains(part.center() - half) && room.Contains(part.center() + half);
+    };
     Play();
     player().Tap("SkinsButton");
     for (const Vec2i size : {Vec2i(828, 1472), {1472, 828}, {1080, 2340}, {1536, 2048}, {2048, 1536}}) {
         SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
         driver().Resize(size);
-        player().Wait(0.5f);
-        for (const SceneObject* page : Scene::Find("SkinsShop")->Find("Pages")->children()) {
+        player().Wait(2);  // until the board has found its size
+        SceneObject& shop = *Scene::Find("SkinsShop");
+        const Rect screen{Vec2(0), Vec2(size)}, card = PlaceOf("SkinsShop", "Card");
+        std::vector<Rect> onTheCard;
+        float smallestCell = INFINITY;
+        for (const SceneObject* page : shop.Find("Pages")->children()) {
             std::map<int, int> cellsInRow;  // by the height of the row, in pixels
             page->ForEachInTree<SkinShopItem>([&](const SkinShopItem& cell) {
-                ++cellsInRow[RoundToInt(cell.rectTransform().worldRect().center().y)];
+                const Rect place = cell.rectTransform().worldRect();
+                ++cellsInRow[RoundToInt(place.center().y)];
+                smallestCell = std::min({smallestCell, place.width(), place.height()});
+                if (page == shop.Find("Pages")->children().front()) onTheCard.push_back(place);
             });
             std::vector<int> rows;
             for (const auto& [y, count] : cellsInRow) rows.push_back(count);
             EXPECT_THAT(rows, testing::AnyOf(std::vector{5, 5, 5}, std::vector{3, 3, 3, 3, 3}));
+        }
+        EXPECT_GE(smallestCell / std::min(size.x, size.y) * 828, 88);
+
+        shop.ForEachInTree<SkinsPageDot>(
+            [&](const SkinsPageDot& dot) { onTheCard.push_back(dot.rectTransform().worldRect()); });
+        onTheCard.push_back(PlaceOf("ShopContinue"));
+        for (const Rect& part : onTheCard) EXPECT_TRUE(inside(screen, part) && inside(card, part));
+        for (const char* arrow : {"ShopPreviousPage", "ShopNextPage"}) {
+            const Rect ink = PlaceOf(arrow, "Arrow");
+            EXPECT_TRUE(inside(screen, ink, kArrowInk) && inside(card, ink, kArrowInk)) << arrow;
+        }
+
+        const Rect board = Scene::Find("BoardView")->Get<BoardViewportRect>()->rect();
+        if (size.x > size.y) {
+            EXPECT_FALSE(card.Overlaps({board.min * Vec2(size), board.max * Vec2(size)}))
+                << "the board is beside it";
         }
     }
 }

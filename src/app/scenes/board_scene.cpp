@@ -19,6 +19,7 @@
 #include "puzzle/view/towers/towers_numbers.h"
 #include "puzzle/view/towers/towers_raycaster.h"
 #include "ui/layout/orientation_layout.h"
+#include "ui/shop/shop_card_layout.h"
 #include "ui/widgets/empty_interactive.h"
 
 namespace lumbrel {
@@ -39,8 +40,11 @@ constexpr float kShopHeight = 0.66f, kMainMenuHeight = 0.9f;
 // What the HUD leaves free, in reference units. The strip at the bottom is where a turn of the board starts.
 constexpr Margins kPortraitRoom{.left = 24, .right = 24, .top = 290, .bottom = 200};
 constexpr Margins kLandscapeRoom{.left = 300, .right = 300, .top = 350, .bottom = 160};
-// Between the shop's card and the top of the screen.
+// Between the shop's card and the top of the screen; in landscape beside the card, nearly as high as the
+// screen.
 constexpr Vec2 kShopRoomMin{0.03f, 0.5f}, kShopRoomMax{0.97f, 0.95f};
+constexpr Vec2 kLandscapeShopRoomY{0.06f, 0.94f};
+constexpr float kLandscapeShopHeight = 0.42f;
 
 // Under the background's canvases too, since it draws nothing.
 constexpr int kSurfaceOrder = -10;
@@ -74,15 +78,19 @@ BoardMarkers AddMarkers(RectTransform& canvas) {
     gameplayFrame.Add<LandscapeTransform>(canvas.AddRect("LandscapeFrame").Fill(kLandscapeRoom));
     RectTransform& gameplay = point("GameplayPosition", 0.5f, kGameplayHeight);
     gameplay.Add<LandscapeTransform>(point("LandscapePosition", 0.5f, kLandscapeGameplayHeight));
+    RectTransform& shop = point("SkinsShopPosition", 0.5f, kShopHeight);
+    shop.Add<BesideShopCard>(Vec2(kLandscapeShopHeight));
+    RectTransform& shopFrame = canvas.AddRect("SkinsShopFrame").Span(kShopRoomMin, kShopRoomMax);
+    shopFrame.Add<BesideShopCard>(kLandscapeShopRoomY);
     return {.currentPosition = point("BoardAnchor", 0.5f, kGameplayHeight),
             .mainMenuPosition_Y = point("MainMenuPosition", 0.5f, kMainMenuHeight),
-            .skinsShopPosition_Y = point("SkinsShopPosition", 0.5f, kShopHeight),
+            .skinsShopPosition_Y = shop,
             .gameplayPosition_Y = gameplay,
             .gameplayHalfPosition_Y = point("HideDownMirror", 0.5f, 1.5f),
             .hideRightPosition_X = point("HideRightPosition", 1.5f, kGameplayHeight),
             .hideLeftPosition_X = point("HideLeftPosition", -0.5f, kGameplayHeight),
             .gameplayFrameRect = gameplayFrame,
-            .skinsShopFrameRect = canvas.AddRect("SkinsShopFrame").Span(kShopRoomMin, kShopRoomMax)};
+            .skinsShopFrameRect = shopFrame};
 }
 
 FinalFigureController& AddFinalFigure(SceneObject& turn) {

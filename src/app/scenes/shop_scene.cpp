@@ -4,11 +4,9 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_snap.h"
 #include "ui/layout/mirroring.h"
-#include "ui/layout/orientation_layout.h"
-#include "ui/layout/scalers.h"
 #include "ui/shop/get_new_button.h"
 #include "ui/shop/page_indicators.h"
-#include "ui/shop/shop_card_scaler.h"
+#include "ui/shop/shop_card_layout.h"
 #include "ui/shop/skin_selection.h"
 #include "ui/shop/skin_shop_item.h"
 #include "ui/shop/skins_page.h"
@@ -22,17 +20,11 @@ namespace {
 
 using Kit::Theme;
 
-constexpr Vec2 kCardSize{788, 680}, kLandscapeCardSize{1100, 690};
-// The board keeps the upper half of the screen.
-constexpr Vec2 kLargestCardShare{0.96f, 0.47f};
-constexpr float kCardMargin = 20;
 constexpr float kCellSize = 124;
 constexpr float kCellGap = 10;
-// Three rows of five cells, either way up, with room for the selection around them. In landscape the page
-// takes all the height that the title and the button leave it.
+// Three rows of five cells, either way up, with room for the selection around them. In landscape the whole
+// card grows, to make up for the smaller units of the canvas there.
 constexpr Vec2 kPageSize{684, 416};
-constexpr float kLandscapePageScale = 1.04f;
-constexpr float kLandscapeTextScale = 1.2f;
 constexpr float kCellRounding = 0.8f;
 // A 4:3 screen shrinks the card to three quarters; a button this large is then still enough for a thumb.
 constexpr float kThumbReach = 116;
@@ -46,13 +38,6 @@ DefaultButton& Silent(DefaultButton& button) {
 // The button also takes presses this far outside its rectangle.
 void AddReach(RectTransform& button, Margins margins) {
     button.AddRect("Reach").Fill(margins).Add<EmptyInteractive>();
-}
-
-RectTransform& SizeByOrientation(RectTransform& rect, Vec2 portrait, Vec2 landscape) {
-    RectTransform& reference = rect.parent()->AddRect(rect.name + "InLandscape");
-    rect.Add<LandscapeTransform>(
-        reference.Pin(rect.pivot(), rect.anchoredPosition()).Size(landscape.x, landscape.y));
-    return rect.Size(portrait.x, portrait.y);
 }
 
 SkinShopItem& AddCell(SceneObject& page) {
@@ -113,7 +98,6 @@ void AddDots(RectTransform& skins, const ScrollSnap& pages) {
 
 GetNewButton& AddContinueButton(RectTransform& card, std::function<void()> action) {
     RectTransform& rect = card.AddRect("ShopContinue").Pin(Anchor::Bottom, {0, 28}).Size(380, 96);
-    rect.Add<LandscapeScale>(kLandscapeTextScale);
     const auto [button, face] = Kit::Button(rect);
     AddReach(rect, Margins::All((rect.height() - kThumbReach) / 2));
     Silent(button).OnClick(std::move(action)).isBackButtonTarget = true;
@@ -131,15 +115,14 @@ GetNewButton& AddContinueButton(RectTransform& card, std::function<void()> actio
 }
 
 RectTransform& AddCard(RectTransform& area) {
-    RectTransform& card = area.AddRect("Card").Pin(Anchor::Bottom, {0, kCardMargin});
-    SizeByOrientation(card, kCardSize, kLandscapeCardSize).Add<ShopCardScaler>(kLargestCardShare);
+    RectTransform& card = area.AddRect("Card").Size(ShopCardLayout::kSize.x, ShopCardLayout::kSize.y);
+    card.Add<ShopCardLayout>();
     Kit::Picture(card.AddRect("Shadow").Fill({.left = -32, .right = -32, .top = -28, .bottom = -36}),
                  "PanelShadow", kBlack.WithAlpha(0.16f));
     Image& ground = Kit::ThemedPicture(card.AddRect("Ground").Fill(), "Pill", 1, Theme::BackgroundColorA);
     ground.raycastTarget = true;
     Kit::Picture(card.AddRect("Sheen").Fill(), "Pill", kWhite.WithAlpha(0.06f));
     RectTransform& title = card.AddRect("Title").Pin(Anchor::Top, {0, -18}).Size(600, 64);
-    title.Add<LandscapeScale>(kLandscapeTextScale);
     Kit::ThemedLabel(title, "[Shop_Title]", {.size = 40, .weight = FontWeight::Bold});
     return card;
 }
@@ -152,7 +135,7 @@ ShopScene BuildShopScene(RectTransform& canvas) {
     RectTransform& card = AddCard(Kit::AddSafeArea(root));
 
     RectTransform& skins = card.AddRect("Skins").Pin(Anchor::Top, {0, -88});
-    skins.Size(kPageSize.x, kPageSize.y).Add<LandscapeScale>(kLandscapePageScale);
+    skins.Size(kPageSize.x, kPageSize.y);
     // The pages follow one another in the way of reading, and so do the arrows, the dots and a swipe.
     RectTransform& row = skins.AddRect("Row").Fill();
     row.Add<ReadingMirror>();

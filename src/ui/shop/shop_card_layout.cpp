@@ -1,0 +1,71 @@
+#include "ui/shop/shop_card_layout.h"
+
+#include <algorithm>
+
+#include "core/screen_orientation_controller.h"
+#include "ui/layout/mirroring.h"
+
+namespace lumbrel {
+namespace {
+
+// In portrait the card may take this much of its room's width and height; the board keeps the upper half.
+constexpr Vec2 kLargestPortraitShare{0.96f, 0.47f};
+// In landscape it takes half the width, but no less than keeps each cell large enough for a thumb (the
+// canvas's units are smaller there by 828 / 1472), and no more than is good to look at.
+constexpr float kLandscapeWidthShare = 0.5f;
+constexpr float kThumbScale = 1.4f, kLargestLandscapeScale = 1.7f;
+// Between the board's room and the edges of the screen and of the card.
+constexpr float kBoardMargin = 48;
+
+}  // namespace
+
+float ShopCardLayout::LandscapeScale(Vec2 room) {
+    const float wide = (room.x * kLandscapeWidthShare - 2 * kMargin) / kSize.x;
+    const float high = (room.y - 2 * kMargin) / kSize.y;
+    return std::min(std::clamp(wide, kThumbScale, kLargestLandscapeScale), high);
+}
+
+Vec2 ShopCardLayout::LandscapeBoardSpan(Vec2 room) {
+    const float card = kSize.x * LandscapeScale(room) + kMargin;
+    const Vec2 span = Vec2(kBoardMargin, room.x - card - kBoardMargin) / room.x;
+    return ReadingDirection() > 0 ? span : 1.0f - Vec2(span.y, span.x);
+}
+
+void ShopCardLayout::LateUpdate() {
+    const Vec2 room = rectTransform().parentRect()->size();
+    if (ScreenOrientationController::isPortrait()) {
+        const Vec2 share = room * kLargestPortraitShare / kSize;
+        Place(Anchor::Bottom, {0, kMargin}, std::min({1.0f, share.x, share.y}));
+    } else {
+        const float side = ReadingDirection() > 0 ? 1 : 0;
+        Place({side, 0.5f}, {(1 - 2 * side) * kMargin, 0}, LandscapeScale(room));
+    }
+}
+
+void ShopCardLayout::Place(Vec2 anchor, Vec2 offset, float scale) {
+    RectTransform& card = rectTransform();
+    if (card.anchorMin() != anchor || card.pivot() != anchor || card.anchoredPosition() != offset) {
+        card.Pin(anchor, offset);
+    }
+    if (object().localScale() != Vec3(scale)) object().setLocalScale(Vec3(scale));
+}
+
+void BesideShopCard::Awake() {
+    portraitMin_ = rectTransform().anchorMin();
+    portraitMax_ = rectTransform().anchorMax();
+    Update();
+}
+
+void BesideShopCard::Update() {
+    RectTransform& rect = rectTransform();
+    Vec2 min = portraitMin_, max = portraitMax_;
+    if (!ScreenOrientationController::isPortrait()) {
+        const Vec2 span = ShopCardLayout::LandscapeBoardSpan(rect.parentRect()->size());
+        const bool isPoint = landscapeY_.x == landscapeY_.y;
+        min = {isPoint ? (span.x + span.y) / 2 : span.x, landscapeY_.x};
+        max = {isPoint ? min.x : span.y, landscapeY_.y};
+    }
+    if (rect.anchorMin() != min || rect.anchorMax() != max) rect.setAnchors(min, max);
+}
+
+}  // namespace lumbrel

@@ -1,0 +1,43 @@
+// Where the skins shop's card stands, and so where the board goes while the shop is open. In portrait the
+// card is at the bottom, under the board. In landscape the two stand side by side, the card at the end where
+// reading ends, as phones lay out a whole screen for a language that is read from the right. Lengths are
+// reference units.
+#pragma once
+
+#include "engine/scene/rect_transform.h"
+
+namespace lumbrel {
+
+// On the card.
+class ShopCardLayout final : public Component {
+public:
+    // The card's size at scale 1, and its distance from the edges of its room.
+    static constexpr Vec2 kSize{788, 680};
+    static constexpr float kMargin = 20;
+
+    // In landscape, in a room of this size.
+    static float LandscapeScale(Vec2 room);
+    // The part of the room's width, in shares of it, that the card leaves the board in landscape.
+    static Vec2 LandscapeBoardSpan(Vec2 room);
+
+private:
+    void LateUpdate() override;
+    void Place(Vec2 anchor, Vec2 offset, float scale);
+};
+
+// On a rectangle that tells the board where to go while the shop is open: in landscape it spans the part of
+// its parent that the card leaves, at the heights of `landscapeY` (shares of the parent's height). Where
+// `landscapeY` is one height, it is a point in the middle of that part. In portrait it keeps its anchors.
+class BesideShopCard final : public Component {
+public:
+    explicit BesideShopCard(Vec2 landscapeY) : landscapeY_(landscapeY) {}
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    const Vec2 landscapeY_;
+    Vec2 portraitMin_{0}, portraitMax_{0};
+};
+
+}  // namespace lumbrel
