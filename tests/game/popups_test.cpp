@@ -56,7 +56,13 @@ protected:
 };
 
 TEST_P(ReadingWay, BackPointsTheWayBackAndAnswersBeginWhereReadingDoes) {
-    Play();
+    Play({.position = {GameMode::Normal, 7, 0}});
+    player().Lay(0, tower(0).inititalRestDirection);
+    player().Settle();
+    ASSERT_THAT(buttonNames(), Contains("UndoButton"));
+    EXPECT_EQ(Facing("MainCanvas", "UndoButton", "Content"), Way())
+        << "the arrow of Undo is drawn pointing left";
+
     Open({"[Button_Options]"});
     EXPECT_EQ(Facing("Popups", "[Button_Back]"), Way()) << "the arrow of Back is drawn pointing left";
     EXPECT_EQ(Facing("Popups", "[Button_More]"), 1);

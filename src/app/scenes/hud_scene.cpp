@@ -8,6 +8,7 @@
 #include "ui/hud/lock_view_button.h"
 #include "ui/hud/stand_in.h"
 #include "ui/hud/ui_elements_visible_controller.h"
+#include "ui/layout/mirroring.h"
 #include "ui/layout/orientation_layout.h"
 #include "ui/layout/scalers.h"
 #include "ui/popups/ui_buttons_listener.h"
@@ -102,7 +103,8 @@ HudButton AddUndoButton(RectTransform& area) {
         area.AddRect("UndoLandscapePlace").Pin(Anchor::BottomRight, {-halfWidth, kLandscapeRise}).Size(0));
 
     const HudButton undo = AddButton(AddSlot(place, Anchor::Bottom, Kit::kButtonSize), "UndoButton");
-    Kit::AddThemedDisc(undo.disc, "IconUndo");
+    // Its arrow points back, which is the other way when reading goes from the right.
+    Kit::AddThemedDisc(undo.disc, "IconUndo").object().Add<ReadingMirror>();
     undo.button.OnClick(UIButtonsListener::OnUndoClick);
     return undo;
 }
