@@ -167,11 +167,13 @@ void ConnectBoard(const BoardScene& board) {
         .Keep();
 }
 
-// Down to the bottom of the title and the levels bar, as far as they show.
-float PixelsTakenAtTop(const CanvasGroup& topPanel) {
-    if (!topPanel.object().isActiveInHierarchy()) return 0;
-    const float bottom = topPanel.rectTransform().worldRect().min.y;
-    return (static_cast<float>(Screen::size().y) - bottom) * topPanel.alpha;
+// The title and the levels bar: as wide as they are, and down as far as they show.
+Rect TakenAtTop(const CanvasGroup& topPanel) {
+    if (!topPanel.object().isActiveInHierarchy()) return {};
+    Rect taken = topPanel.rectTransform().worldRect();
+    taken.max.y = static_cast<float>(Screen::size().y);
+    taken.min.y = taken.max.y - (taken.max.y - taken.min.y) * topPanel.alpha;
+    return taken;
 }
 
 // The entry point replaces the "#" by the version, and hides the label from ordinary builds.
@@ -216,7 +218,7 @@ void BuildMainScene(SceneObject& root) {
 
     const Stage stage(root, assets);
     services.achievementNotice.takenAtTop = [&topPanel = stage.hud.topPanel.group] {
-        return PixelsTakenAtTop(topPanel);
+        return TakenAtTop(topPanel);
     };
     const Gameplay gameplay = AddGameplay(root.AddChild("Gameplay"), stage);
     MainAnimations& transitions = AddTransitions(root.AddChild("Transitions"), stage, gameplay.levelStart);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/shared_data.h"
-#include "engine/os/screen.h"
 #include "engine/ui/canvas.h"
 #include "lib/anim/anims.h"
 #include "services/game_service/achievement_goals.h"
@@ -17,6 +16,8 @@ constexpr float kSlideSeconds = 0.35f;
 constexpr float kStaySeconds = 2.2f;
 constexpr float kSlideDistance = 80;
 constexpr float kEdgeMargin = 10;
+// Beside the title it keeps the margins of the buttons in the other corners.
+constexpr float kCornerMargin = 28;
 
 }  // namespace
 
@@ -58,19 +59,26 @@ void AchievementNotice::Update() {
 
 void AchievementNotice::Place(float presence) {
     presence_ = presence;
-    const float inwards = Lerp(-kSlideDistance, kEdgeMargin, presence);
-    if (service_.noticeEdge() == GameServicesSdk::NoticeEdge::Top) {
-        rectTransform().Pin(Anchor::Top, {0, -inwards - TakenBelowParentsTop()});
-    } else {
-        rectTransform().Pin(Anchor::Bottom, {0, inwards});
+    const auto inwards = [presence](float margin) { return Lerp(-kSlideDistance, margin, presence); };
+    RectTransform& notice = rectTransform();
+    if (service_.noticeEdge() == GameServicesSdk::NoticeEdge::Bottom) {
+        notice.Pin(Anchor::Bottom, {0, inwards(kEdgeMargin)});
+        return;
     }
-}
 
-float AchievementNotice::TakenBelowParentsTop() const {
-    const RectTransform& parent = *rectTransform().parentRect();
+    const RectTransform& parent = *notice.parentRect();
     const Rect room = parent.worldRect();
-    const float pixels = takenAtTop() - (static_cast<float>(Screen::size().y) - room.max.y);
-    return room.height() > 0 ? std::max(pixels, 0.0f) * parent.height() / room.height() : 0;
+    if (room.height() <= 0) return;
+    const float unitsPerPixel = parent.height() / room.height();
+    const Rect taken = takenAtTop();
+    // A wide screen leaves room beside the title, where the notice covers neither it nor the board.
+    const float roomBeside = (taken.min.x - room.min.x) * unitsPerPixel;
+    if (taken.width() > 0 && roomBeside >= notice.worldRect().width() * unitsPerPixel + 2 * kCornerMargin) {
+        notice.Pin(Anchor::TopLeft, {kCornerMargin, -inwards(kCornerMargin)});
+    } else {
+        const float below = taken.height() > 0 ? std::max(room.max.y - taken.min.y, 0.0f) * unitsPerPixel : 0;
+        notice.Pin(Anchor::Top, {0, -inwards(kEdgeMargin) - below});
+    }
 }
 
 }  // namespace lumbrel

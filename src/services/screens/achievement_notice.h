@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/math/rect.h"
 #include "engine/scene/rect_transform.h"
 #include "lib/anim/anim_player.h"
 
@@ -20,16 +21,14 @@ public:
 
     AchievementNotice(LocalGameServices& service, Dresser dress);
 
-    // How far down from the top of the screen, in pixels, the game shows something to read at present. A
-    // notice at the top keeps below it.
-    std::function<float()> takenAtTop = [] { return 0.0f; };
+    // What the game shows to read along the top of the screen at present, in screen pixels: as wide as it may
+    // be, and down as far as it shows. A notice at the top goes beside it where it fits there, else below it.
+    std::function<Rect()> takenAtTop = [] { return Rect{}; };
 
 private:
     void Update() override;
     void Enqueue(std::string_view id);
     void Place(float presence);
-    // In the units of the notice's parent, down from the parent's top.
-    float TakenBelowParentsTop() const;
 
     const LocalGameServices& service_;
     const Dresser dress_;
