@@ -50,8 +50,7 @@ std::optional<Rect> DepthRead(const Camera& camera, std::span<const Queued<Rende
     for (const auto& entry : queue) {
         if (!entry.item->material->shader().state().readsDepth) continue;
         const Rect bounds = entry.item->PixelBounds(camera).value_or(Rect{Vec2(0), camera.pixelSize()});
-        covered =
-            covered ? Rect{glm::min(covered->min, bounds.min), glm::max(covered->max, bounds.max)} : bounds;
+        covered = covered ? covered->Including(bounds.min).Including(bounds.max) : bounds;
     }
     return covered;
 }

@@ -25,10 +25,7 @@ AchievementNotice::AchievementNotice(LocalGameServices& service, Dresser dress)
     : service_(service), dress_(std::move(dress)) {
     const auto slide = [this, &group = object().Add<CanvasGroup>(0.0f)](float from, float to) {
         return Anims::FloatTween(from, to,
-                                 [this, &group](float presence) {
-                                     group.alpha = presence;
-                                     Place(presence);
-                                 })
+                                 [this, &group](float presence) { group.alpha = presence_ = presence; })
             .SetDuration(kSlideSeconds);
     };
     showing_.Add(slide(0, 1) + Anims::Pause(kStaySeconds) + slide(1, 0).SetEase(Easing::CubicIn)
@@ -49,17 +46,16 @@ void AchievementNotice::Enqueue(std::string_view id) {
 
 void AchievementNotice::Update() {
     EngineAnimPlayer::Update(showing_);
-    // What it keeps clear of may come or go while it shows.
-    if (showing_.isPlaying()) Place(presence_);
+    // Every frame, since what it keeps clear of may come or go while it shows.
+    if (showing_.isPlaying()) Place();
     if (showing_.isPlaying() || !firstWaiting_ || !SharedData::isGameLoaded) return;
     dress_(rectTransform(), ProfileEntry::Of(*std::exchange(firstWaiting_, nullptr), service_.profile()),
            std::exchange(othersWaiting_, 0));
     showing_.Play();
 }
 
-void AchievementNotice::Place(float presence) {
-    presence_ = presence;
-    const auto inwards = [presence](float margin) { return Lerp(-kSlideDistance, margin, presence); };
+void AchievementNotice::Place() {
+    const auto inwards = [this](float margin) { return Lerp(-kSlideDistance, margin, presence_); };
     RectTransform& notice = rectTransform();
     if (service_.noticeEdge() == GameServicesSdk::NoticeEdge::Bottom) {
         notice.Pin(Anchor::Bottom, {0, inwards(kEdgeMargin)});

@@ -28,12 +28,13 @@ public:
 private:
     void Update() override;
     void Enqueue(std::string_view id);
-    void Place(float presence);
+    // At the edge, as far in as `presence_` says.
+    void Place();
 
     const LocalGameServices& service_;
     const Dresser dress_;
     AnimPlayer showing_;
-    float presence_ = 0;
+    float presence_ = 0;  // 0 out of sight, 1 in its place
     const AchievementGoal* firstWaiting_ = nullptr;
     int othersWaiting_ = 0;
 };
