@@ -34,6 +34,14 @@ protected:
         player().Tap("GameMenuButton");
         TapThrough(buttons);
     }
+
+    // Signed in, from the game menu; the cloud never answers the clearing.
+    void ClearProgressWhileTheCloudIsSilent() {
+        Open({"[Button_GooglePlay]"});
+        if (popupName() != "GameMenu") player().Back();
+        LocalSdks::shared().gameServices.outcomes.open = Outcome::NeverAnswer;
+        TapThrough({"[Button_Options]", "[Button_More]", "[Button_ClearProgress]", "[Button_Yes]"});
+    }
 };
 
 // What shows a way or an order follows the reading direction of the language; other pictures stay as drawn.
@@ -314,10 +322,7 @@ TEST_F(Popups, AKeptHintIsDroppedByWhateverElseIsAskedMeanwhile) {
 TEST_F(Popups, AWaitOverTheGameMenuKeepsTheTopPanelAway) {
     options.size = {1472, 828};
     Play();
-    Open({"[Button_GooglePlay]"});
-    if (popupName() != "GameMenu") player().Back();
-    LocalSdks::shared().gameServices.outcomes.open = Outcome::NeverAnswer;
-    TapThrough({"[Button_Options]", "[Button_More]", "[Button_ClearProgress]", "[Button_Yes]"});
+    ClearProgressWhileTheCloudIsSilent();
     ASSERT_EQ(popupName(), "PleaseWait");
     EXPECT_EQ(Scene::Find("TopPanel")->Get<CanvasGroup>()->alpha, 0);
     EXPECT_THAT(labelTexts(), testing::Not(Contains(testing::HasSubstr("1500"))));
@@ -325,10 +330,7 @@ TEST_F(Popups, AWaitOverTheGameMenuKeepsTheTopPanelAway) {
 
 TEST_F(Popups, ClearingTheProgressQuitsEvenIfTheCloudNeverAnswers) {
     Play();
-    Open({"[Button_GooglePlay]"});
-    if (popupName() != "GameMenu") player().Back();
-    LocalSdks::shared().gameServices.outcomes.open = Outcome::NeverAnswer;
-    TapThrough({"[Button_Options]", "[Button_More]", "[Button_ClearProgress]", "[Button_Yes]"});
+    ClearProgressWhileTheCloudIsSilent();
     EXPECT_EQ(popupName(), "PleaseWait");
     EXPECT_FALSE(driver().hasQuit());
     player().Wait(5);
