@@ -5,25 +5,13 @@
 #pragma cull off
 #pragma reads depth
 #include "include/common.glsl"
+#include "include/sprite.glsl"
 
-uniform sampler2D MainTexture;
-uniform vec4 _Color;
+#ifndef VERTEX
+
 uniform sampler2D SceneDepth;
 // x and y turn a pixel into a place on the depth; z is the depth's whole range, in world units.
 uniform vec4 SceneDepthScale;
-
-varying vec4 tint;
-varying vec2 uv;
-
-#ifdef VERTEX
-
-void main() {
-    gl_Position = ClipPosition(inPosition);
-    tint = Premultiplied(inColor * _Color);
-    uv = inTexCoord;
-}
-
-#else
 
 // World units, behind the halo, over which a surface takes it away.
 const float kSoftness = 0.4;

@@ -3,22 +3,9 @@
 #pragma depth test
 #pragma cull off
 #include "include/common.glsl"
+#include "include/sprite.glsl"
 
-uniform sampler2D MainTexture;
-uniform vec4 _Color;
-
-varying vec4 tint;
-varying vec2 uv;
-
-#ifdef VERTEX
-
-void main() {
-    gl_Position = ClipPosition(inPosition);
-    tint = Premultiplied(inColor * _Color);
-    uv = inTexCoord;
-}
-
-#else
+#ifndef VERTEX
 
 void main() {
     fragColor = tint * texture(MainTexture, uv);
