@@ -36,7 +36,8 @@ Outcome RunSubject(const std::string& arguments) {
 TEST(OneTestAProcess, ASingleTestRunsDeathTestsToo) {
     for (const char* style : {"fast", "threadsafe"}) {
         const Outcome run = RunSubject(
-            std::string("--gtest_filter=SubjectDeathTest.SeesItsChildExit --gtest_death_test_style=") + style);
+            std::string("--gtest_filter=SubjectDeathTest.SeesItsChildExit --gtest_death_test_style=")
+            + style);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 1 test.")) << run.output;
     }

@@ -51,8 +51,8 @@ std::string Regex(const std::string& prefix, std::string_view patterns) {
 }
 
 std::string Quoted(std::string_view text) {
-    if (text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./=:+") ==
-        std::string_view::npos)
+    if (text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./=:+")
+        == std::string_view::npos)
         return std::string(text);
     std::string quoted = "'";
     for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -77,7 +77,8 @@ std::string CtestCommand(const std::string& program) {
     const std::size_t minus = filter.find('-');
     const std::string_view positive = std::string_view(filter).substr(0, minus);
     std::string command = "ctest --test-dir " + Quoted(Shown(LUMBREL_BUILD_FOLDER)) + " --output-on-failure";
-    command += " -R " + Quoted(Regex(prefix, minus != std::string::npos && positive.empty() ? "*" : positive));
+    command +=
+        " -R " + Quoted(Regex(prefix, minus != std::string::npos && positive.empty() ? "*" : positive));
     if (minus != std::string::npos) command += " -E " + Quoted(Regex(prefix, filter.substr(minus + 1)));
     if (GTEST_FLAG_GET(shuffle)) command += " --schedule-random";
     if (const int repeat = GTEST_FLAG_GET(repeat); repeat != 1)
@@ -111,14 +112,12 @@ public:
                                               : repeat < 0 ? " over and over"
                                                            : fmt::format(" {} times", repeat));
         std::fflush(stdout);
-        std::fprintf(stderr,
-                     "%s runs one test a process, as ctest runs them, so that no test sees what another left.\n"
-                     "It was asked for %s and ran none. Run them through ctest:\n"
-                     "    %s\n"
-                     "or one at a time here, as under a debugger:\n"
-                     "    %s --gtest_filter=%s\n",
-                     program_.c_str(), asked.c_str(), CtestCommand(program_).c_str(), Quoted(program_).c_str(),
-                     Quoted(FirstSelected(unit)).c_str());
+        fmt::print(
+            stderr,
+            "{0} runs one test a process, as ctest runs them, so that no test sees what another left.\n"
+            "It was asked for {1} and ran none. Run them through ctest:\n    {2}\n"
+            "or one at a time here, as under a debugger:\n    {3} --gtest_filter={4}\n",
+            program_, asked, CtestCommand(program_), Quoted(program_), Quoted(FirstSelected(unit)));
         std::fflush(stderr);
         std::exit(kRefused);
     }
