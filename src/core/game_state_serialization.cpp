@@ -168,12 +168,13 @@ void GameStateSerialization::ResetCache() {
 }
 
 bool GameStateSerialization::LoadFrom(ByteView bytes) {
-    if (bytes.size() < kHeaderSize) {
+    const bool isKnownVersion = bytes.size() >= kHeaderSize && (bytes[0] == 1 || bytes[0] == 2);
+    if (!isKnownVersion && !IsOfLaterVersion(bytes)) {
         Log::Error("Save: wrong data format");
         return false;
     }
     const int version = bytes[0];
-    if (version != 1 && version != 2) {
+    if (!isKnownVersion) {
         Log::Error("Unknown save data version: {}", version);
         return false;
     }
@@ -186,8 +187,11 @@ bool GameStateSerialization::LoadFrom(ByteView bytes) {
     }
 }
 
+// A record that lost its header, or one stored as its Base64 text, begins with a byte above this version too.
 bool GameStateSerialization::IsOfLaterVersion(ByteView bytes) {
-    return !bytes.empty() && bytes[0] > kVersion;
+    const auto isZero = [](std::uint8_t byte) { return byte == 0; };
+    return bytes.size() >= kHeaderSize && bytes[0] > kVersion
+           && std::ranges::all_of(bytes.subspan(1, kHeaderSize - 1), isZero);
 }
 
 bool GameStateSerialization::Load(std::string_view base64) {

@@ -20,7 +20,8 @@ public:
     static bool LoadFrom(ByteView bytes);
     static bool Load(std::string_view base64);
 
-    // A record of a later version than this game writes, which it cannot read and must not replace.
+    // A record of a later version than this game writes, which it cannot read and must not replace: one whose
+    // header is this game's own form, [version, 0, 0, 0], with a higher version. Any other header is damage.
     static bool IsOfLaterVersion(ByteView bytes);
 };
 

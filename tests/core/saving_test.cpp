@@ -25,6 +25,10 @@ Bytes Record(int version, std::string_view json) {
     return {text.begin(), text.end()};
 }
 
+Bytes Text(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
 Bytes PresentRecord() {
     GameStateSerialization::ResetCache();
     return GameStateSerialization::ToBytes();
@@ -123,6 +127,10 @@ TEST(GameState, ABadRecordIsLoggedAndChangesNothing) {
     const std::pair<Bytes, std::string> cases[] = {
         {{1, 0, 0}, "Save: wrong data format"},
         {Record(3, "{}"), "Unknown save data version: 3"},
+        // Damage, which only looks like a later version by its first byte.
+        {Text(R"({"normal": {"levelNum": 30, "reached": true}})"), "Save: wrong data format"},
+        {Text("AgAAAHt9"), "Save: wrong data format"},  // a record's Base64 text
+        {Text("\xc8\x01\x02\x03{}"), "Save: wrong data format"},
         {Record(2, ""), unreadable},
         {Record(2, "[]"), unreadable},
         {Record(2, R"({"crystalsIncome": 5, "unlockedSkins": [2, "Wood"]})"), unreadable},

@@ -97,6 +97,24 @@ TEST_F(HudTest, WithoutCreditsTheHintButtonOffersAVideoAndShakesOnceThePlayerIsS
     EXPECT_GT(Swing(sign, 4), 5);
 }
 
+// The video comes over the network, so offline there is none to offer.
+TEST_F(HudTest, TheHintButtonsAdvertSignFollowsTheNetwork) {
+    Play({.position = kLevel, .hints = 0});
+    const Image& sign = *Part("HintButton", "AdSign").Get<Image>();
+    player().Wait(1);
+    ASSERT_EQ(sign.alpha(), 1);
+
+    driver().SetNetwork(false);
+    player().Wait(0.5f);
+    EXPECT_LT(sign.alpha(), 1);
+    player().Wait(10);  // past the next background load
+    EXPECT_LT(sign.alpha(), 1);
+
+    driver().SetNetwork(true);
+    player().Wait(0.5f);
+    EXPECT_EQ(sign.alpha(), 1);
+}
+
 TEST_F(HudTest, TheCounterShowsANewTotalInGroupsOfThreeAndFades) {
     Play({.position = {GameMode::Normal, 10, 0}, .crystals = 1'234'566});
     ++SharedData::crystalsIncome;

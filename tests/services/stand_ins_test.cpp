@@ -5,6 +5,7 @@
 #include "core/game_state_serialization.h"
 #include "core/local_save.h"
 #include "core/shared_data.h"
+#include "engine/os/storage/base64.h"
 #include "engine/os/storage/json.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/bounded_log.h"
@@ -212,10 +213,16 @@ TEST_F(GameService, ACloudCopyThatCannotBeReadIsReplacedByTheNextSave) {
         R"({"normal": {"levelNum": 40, "reached": true}, "unlockedSkins": [256]})";
     GameServicesSdk::Data withStrangeSkin = {2, 0, 0, 0};
     withStrangeSkin.insert(withStrangeSkin.end(), strangeSkin.begin(), strangeSkin.end());
+    // These begin with a byte above the version, as a later version's record does.
+    const GameServicesSdk::Data headerless(record.begin() + 4, record.end());
+    const std::string text = Base64::Encode(record);
+    GameServicesSdk::Data tornHeader = {200, 1, 2, 3};
+    tornHeader.insert(tornHeader.end(), headerless.begin(), headerless.end());
 
     for (const GameServicesSdk::Data& copy :
          {GameServicesSdk::Data(record.begin(), record.begin() + std::ssize(record) / 2),
-          GameServicesSdk::Data{2, 0, 0}, withStrangeSkin}) {
+          GameServicesSdk::Data{2, 0, 0}, withStrangeSkin, headerless,
+          GameServicesSdk::Data(text.begin(), text.end()), tornHeader}) {
         {
             Launch launch;
             SignIn(launch);

@@ -1,7 +1,9 @@
 #include "engine/sdk/local/local_ads.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/os/device.h"
 #include "engine/os/storage/data_file.h"
 
 namespace lumbrel {
@@ -31,15 +33,37 @@ void LocalAds::LoadRewardedVideoAdapters(std::span<const std::string> adUnitIds)
 }
 
 void LocalAds::RequestRewardedVideo(const std::string& adUnitId) {
+    if (Device::isNetworkReachable) {
+        Answer(adUnitId);
+    } else {
+        waitingRequest_ = adUnitId;
+    }
+}
+
+void LocalAds::Answer(const std::string& adUnitId) {
     const bool isServed = std::ranges::find(servedUnits_, adUnitId) != servedUnits_.end();
     if (isServed && outcomes.load == Outcome::Succeed) {
-        replies_.Post(outcomes.load, [this] { onVideoLoaded(); });
+        replies_.Post(outcomes.load, [this, adUnitId] {
+            // The network went while the video came.
+            if (!Device::isNetworkReachable) return RequestRewardedVideo(adUnitId);
+            hasVideo_ = true;
+            onVideoLoaded();
+        });
     } else {
         replies_.Post(outcomes.load, [this] { onVideoLoadFailed("No video for this unit"); });
     }
 }
 
+void LocalAds::FollowTheNetwork() {
+    if (!Device::isNetworkReachable) {
+        if (std::exchange(hasVideo_, false)) replies_.Post(Outcome::Succeed, [this] { onVideoExpired(); });
+    } else if (waitingRequest_) {
+        Answer(*std::exchange(waitingRequest_, std::nullopt));
+    }
+}
+
 void LocalAds::ShowRewardedVideo(const std::string&) {
+    hasVideo_ = false;
     if (outcomes.show == Outcome::Succeed) {
         onPlay();
     } else {

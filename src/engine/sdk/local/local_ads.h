@@ -1,6 +1,10 @@
 // An advert mediator with one video in stock, which whoever listens to onPlay puts on the screen. It never
 // asks for consent to personalised adverts, and so has none unless ads.json says that it was given.
+// Its videos come over the network: offline, a loaded one expires and a request waits for the network.
 #pragma once
+
+#include <optional>
+#include <string>
 
 #include "engine/sdk/ads_sdk.h"
 #include "engine/sdk/local/reply_queue.h"
@@ -30,9 +34,16 @@ public:
     void RequestRewardedVideo(const std::string& adUnitId) override;
     void ShowRewardedVideo(const std::string& adUnitId) override;
 
+    // Once a frame.
+    void FollowTheNetwork();
+
 private:
+    void Answer(const std::string& adUnitId);
+
     ReplyQueue& replies_;
     std::vector<std::string> servedUnits_;
+    std::optional<std::string> waitingRequest_;  // its ad unit
+    bool hasVideo_ = false;                      // loaded, and neither shown nor expired
     bool hasConsent_ = false;
 };
 

@@ -14,6 +14,7 @@ void LocalSdksRunner::Update() {
     constexpr float kFlushPeriod = 2;
 
     LocalSdks::shared().replies.Deliver();
+    LocalSdks::shared().ads.FollowTheNetwork();
     if ((sinceFlush_ += FrameClock::deltaTime()) < kFlushPeriod) return;
     sinceFlush_ = 0;
     Flush();
