@@ -183,7 +183,9 @@ TEST_F(EditorTest, ThePaintedAreaFollowsTheBoardThroughAnUndoAndATurn) {
     Files::Write(file, BoardSerialization::Serialize(filed));
     Author author(file);
     const TileMap& map = *Scene::Find("Grid")->Find("Tiles")->Get<TileMap>();
-    const auto corners = [](const CellBounds& box) { return std::tuple(box.min.x, box.min.y, box.max.x, box.max.y); };
+    const auto corners = [](const CellBounds& box) {
+        return std::tuple(box.min.x, box.min.y, box.max.x, box.max.y);
+    };
     const auto expectArea = [&](const char* size, const char* after) {
         EXPECT_EQ(author.Label("Size"), size) << after;
         EXPECT_EQ(corners(map.bounds()), corners(author.editor().bounds())) << after;

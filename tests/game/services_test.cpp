@@ -138,7 +138,8 @@ TEST_F(Services, TheAdvertsBarFillsInTheReadingDirection) {
         ASSERT_GT(filled.width(), 0.2f * whole.width());
         ASSERT_LT(filled.width(), 0.8f * whole.width());
         const bool isFromTheRight = language == Language::Arabic;
-        EXPECT_NEAR(isFromTheRight ? filled.max.x : filled.min.x, isFromTheRight ? whole.max.x : whole.min.x, 1);
+        EXPECT_NEAR(isFromTheRight ? filled.max.x : filled.min.x, isFromTheRight ? whole.max.x : whole.min.x,
+                    1);
         player().Back();
     }
 }
