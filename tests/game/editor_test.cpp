@@ -173,6 +173,36 @@ TEST_F(EditorTest, AStrokePaintsOrErasesAndCrystalsGoWithTheirTiles) {
     EXPECT_THAT(author.editor().Snapshot().board.crystals, ElementsAre(Vec2i(2, 4)));
 }
 
+// Where the board has shrunk by an undo or changed its shape by a turn, so has the grey.
+TEST_F(EditorTest, ThePaintedAreaFollowsTheBoardThroughAnUndoAndATurn) {
+    Board filed;
+    filed.grid.SetSize(5, 3);
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 3; ++y) filed.grid[{x, y}] = Grid::CellType::NormalTile;
+    }
+    Files::Write(file, BoardSerialization::Serialize(filed));
+    Author author(file);
+    const TileMap& map = *Scene::Find("Grid")->Find("Tiles")->Get<TileMap>();
+    const auto corners = [](const CellBounds& box) {
+        return std::tuple(box.min.x, box.min.y, box.max.x, box.max.y);
+    };
+    const auto expectArea = [&](const char* size, const char* after) {
+        EXPECT_EQ(author.Label("Size"), size) << after;
+        EXPECT_EQ(corners(map.bounds()), corners(author.editor().bounds())) << after;
+    };
+
+    const auto growBoard = [&] { author.Stroke(Left, {{4, 4}, {7, 4}}); };
+    growBoard();
+    expectArea("11x6 = 20", "a tower beyond the tiles");
+    author.Click("Undo");
+    expectArea("5x3 = 15", "an undo");
+    author.Click("Turn");
+    expectArea("3x5 = 15", "a turn");
+    growBoard();
+    author.Click("Turn");
+    expectArea("6x11 = 20", "a turn of the grown board");
+}
+
 TEST_F(EditorTest, TwentyEditsCanBeUndone) {
     Author author(file);
     for (int i = 0; i < 25; ++i) author.Stroke(Right, {{i % 5, i / 5}});

@@ -6,6 +6,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "flow/gameplay/change_mode_board_animation.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "game/game_fixture.h"
@@ -157,6 +158,22 @@ TEST_F(FlowTest, TheBackKeyQuitsFromTheLoadingScreen) {
     loading.Back();
     loading.Step();
     EXPECT_TRUE(loading.hasQuit());
+    EXPECT_THAT(loading.TakeErrors(), testing::IsEmpty());
+}
+
+// The figure is whole before the screen fades, and settling waits until the screen has gone.
+TEST_F(FlowTest, TheLoadingScreenFadesOnlyAtAHundredPercentAndIsBusyUntilItHasGone) {
+    Driver loading(options);
+    std::string figureAtTheFade;
+    int frames = 0, idleFrames = 0;
+    for (SceneObject* screen; (screen = Scene::Find("LoadingCanvas")) != nullptr; loading.Step()) {
+        ASSERT_LT(++frames, 60 * Driver::kFrameRate) << "the loading screen stays";
+        if (!Probe::IsBusy()) ++idleFrames;
+        if (figureAtTheFade.empty() && screen->Get<CanvasGroup>()->alpha < 1)
+            figureAtTheFade = screen->Find("Percents")->Get<Text>()->text();
+    }
+    EXPECT_EQ(figureAtTheFade, "100%");
+    EXPECT_EQ(idleFrames, 0);
     EXPECT_THAT(loading.TakeErrors(), testing::IsEmpty());
 }
 

@@ -124,14 +124,17 @@ TEST_F(MenuTest, OnlyTheFirstBannerTappedDuringTheReturnOpens) {
     EXPECT_EQ(SharedData::currentLevel.gameMode, GameMode::Raise);
 }
 
-TEST_F(MenuTest, ArabicMirrorsTheBannersButNotTheirTexts) {
+// The pictures have no direction either: they keep the light on the side where the logo has it.
+TEST_F(MenuTest, ArabicMirrorsTheBannersButNotTheirTextsAndPictures) {
     options.locale = "ar_EG";
     Play();
     ReturnToMenu();
     ExpectMenuAtRest();
     EXPECT_GT(PlaceOf("Banner.Normal", "Icon").min.x, PlaceOf("Banner.Normal", "Name").max.x);
     EXPECT_LT(PlaceOf("Banner.Normal", "Board").max.x, Screen::width() / 2);
-    EXPECT_GT(Scene::Find("Banner.Normal")->Find("Name")->worldScale().x, 0);
+    for (const char* part : {"Name", "Picture"})
+        EXPECT_GT(Scene::Find("Banner.Normal")->Find(part)->worldScale().x, 0) << part;
+    EXPECT_LT(PlaceOf("Banner.Normal", "Picture").max.x, Screen::width() / 2);
 }
 
 TEST_F(MenuTest, TheListIsWhereItWasLeftInAnEarlierRun) {

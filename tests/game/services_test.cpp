@@ -7,6 +7,7 @@
 #include "core/global_config.h"
 #include "core/local_save.h"
 #include "core/service_settings.h"
+#include "core/text/locale.h"
 #include "engine/os/storage/json.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
@@ -122,6 +123,25 @@ TEST_F(Services, AVideoThatCannotBeShownSaysWhy) {
     driver().SetNetwork(false);
     player().Tap("HintButton");
     EXPECT_EQ(popupName(), "NoInternet");
+}
+
+// Also after the language has changed under the advert's screen, which is made only once.
+TEST_F(Services, TheAdvertsBarFillsInTheReadingDirection) {
+    Play({.hints = 0});
+    for (const Language language : {Language::English, Language::Arabic, Language::English}) {
+        SCOPED_TRACE(Name(language));
+        Locale::SetLanguage(language);
+        player().Tap("HintButton");
+        player().Wait(2);
+        SceneObject& track = *Scene::Find("Advert")->Find("Track");
+        const Rect whole = track.asRect()->worldRect(), filled = track.Find("Filled")->asRect()->worldRect();
+        ASSERT_GT(filled.width(), 0.2f * whole.width());
+        ASSERT_LT(filled.width(), 0.8f * whole.width());
+        const bool isFromTheRight = language == Language::Arabic;
+        EXPECT_NEAR(isFromTheRight ? filled.max.x : filled.min.x, isFromTheRight ? whole.max.x : whole.min.x,
+                    1);
+        player().Back();
+    }
 }
 
 TEST_F(Services, WhatIsEarnedIsAnnouncedAndShownOnTheProfileScreens) {

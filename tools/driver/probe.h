@@ -35,7 +35,8 @@ std::vector<Label> Labels();
 
 // ---- The game
 
-// Loading, a screen transition, a popup's animation, a completion sequence, a hint or a tower is under way.
+// Loading (until the loading screen has faded away), a screen transition, a popup's animation, a completion
+// sequence, a hint or a tower is under way.
 bool IsBusy();
 
 // Those on the board, in its order; none until the game has loaded.

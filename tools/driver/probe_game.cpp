@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "flow/gameplay/level_complete_animation.h"
+#include "flow/startup/loading_screen.h"
 #include "puzzle/view/board/board_view.h"
 #include "puzzle/view/towers/tower_view.h"
 #include "ui/popups/popups_controller.h"
@@ -13,7 +14,7 @@
 namespace lumbrel::Probe {
 
 bool IsBusy() {
-    if (!SharedData::isGameLoaded) return true;
+    if (!SharedData::isGameLoaded || AssetsLoader::isShown()) return true;
 
     using State = GameplayStateFlow::State;
     const State flow = GameplayStateFlow::instance->state();

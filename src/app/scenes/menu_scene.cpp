@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "flow/transitions/window_to_gameplay.h"
 #include "lib/transform_extensions.h"
+#include "ui/layout/mirroring.h"
 #include "ui/layout/orientation_layout.h"
 #include "ui/layout/scalers.h"
 #include "ui/menu/game_services_menu_button.h"
@@ -68,11 +69,14 @@ struct ModeList {
     MainMenuScroll& scroll;
 };
 
-// The rectangle is the part that the name must keep clear of; the picture overhangs it on the right.
+// The rectangle is the part that the name must keep clear of; the picture overhangs it on the right. A banner
+// that is mirrored for a language read from the right keeps its picture as drawn, lit from the side that the
+// logo and the boards are.
 RectTransform& AddBoardPicture(RectTransform& card, GameMode mode) {
     RectTransform& board = card.AddRect("Board").Pin(Anchor::BottomRight).Size(240, 244);
     board.setPivot({1, 0.44f});
     RectTransform& picture = board.AddRect("Picture").Pin(Anchor::Center, {20, 0}).Size(324, 234);
+    picture.Add<ReadingMirror>();
     Kit::Picture(picture.AddRect("Halo").Size(400), "Halo", kWhite.WithAlpha(0.16f));
     Kit::Picture(picture.AddRect("Drawing").Fill(), fmt::format("Board{}", Name(mode)));
     return board;

@@ -273,6 +273,8 @@ void AddAdvertInterlude(RectTransform& canvas, LocalAds& ads) {
     Kit::Label(stage.AddRect("Text").Size(720, 100).Pin(Anchor::Bottom, {0, 150}), "[Advert_Text]",
                {.size = 38, .wrap = true}, kWhite.WithAlpha(0.85f));
     RectTransform& track = stage.AddRect("Track").Size(560, 24).Pin(Anchor::Bottom, {0, 104});
+    // It fills in the reading direction, which may change before the next advert.
+    track.Add<ReadingMirror>();
     Kit::RoundEnds(Kit::Picture(track, "Pill", kWhite.WithAlpha(0.2f)));
     RectTransform& progress = AddBar(track, 0, Color::Hex(0xFFC83D));
     Text& countdown = Kit::Label(stage.AddRect("Countdown").Size(720, 70).Pin(Anchor::Bottom, {0, 10}), "",

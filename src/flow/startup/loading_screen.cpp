@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kCreepPerSecond = 0.05f;
 constexpr float kBarEaseRate = 1.5f;
+constexpr float kFinishingPerSecond = 1;  // a whole bar
 constexpr float kFadeRate = 5;
 constexpr float kInvisibleAlpha = 0.01f;
 
@@ -27,10 +28,17 @@ void LoaderProgressBar::setProgress(float progress) {
     progress_ = std::max(progress_, progress);
 }
 
+void LoaderProgressBar::Finish() {
+    setProgress(1);
+    isFinishing_ = true;
+}
+
 void LoaderProgressBar::Update() {
     const float dt = FrameClock::deltaTime();
     progress_ += dt * kCreepPerSecond;
-    visualProgress_ = std::min(Lerp(visualProgress_, progress_, dt * kBarEaseRate), 1.0f);
+    float eased = Lerp(visualProgress_, progress_, dt * kBarEaseRate);
+    if (isFinishing_) eased = std::max(eased, visualProgress_ + dt * kFinishingPerSecond);
+    visualProgress_ = std::min(eased, 1.0f);
     leftBar_.fillAmount = Clamp01(2 * visualProgress_);
     rightBar_.fillAmount = Clamp01(2 * visualProgress_ - 1);
     percents_.setText(fmt::format("{}%", RoundToInt(100 * visualProgress_)));
@@ -51,6 +59,7 @@ void LoaderMainImage::LateUpdate() {
 }
 
 void AssetsLoader::Awake() {
+    isShown_ = true;
     FreezeHunter::Start();
     SystemFont::Load(SystemFont::FontType::Auto);
 }
@@ -66,6 +75,8 @@ Routine AssetsLoader::Load() {
     parts_.progressBar.setProgress(1);
 
     while (!SharedData::isGameLoaded) co_await NextFrame();
+    parts_.progressBar.Finish();
+    while (!parts_.progressBar.isFull()) co_await NextFrame();
 
     CanvasGroup& screen = parts_.canvasGroup;
     screen.blocksRaycasts = false;

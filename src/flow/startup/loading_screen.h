@@ -23,6 +23,12 @@ public:
     // It never goes back.
     void setProgress(float progress);
 
+    // Runs the bar to its end at a steady pace at least, since easing alone would take seconds for the last
+    // few percent.
+    void Finish();
+    // It shows 100%.
+    bool isFull() const { return visualProgress_ >= 1; }
+
 private:
     void Update() override;
 
@@ -31,6 +37,7 @@ private:
     Image& rightBar_;
     float progress_ = 0;
     float visualProgress_ = 0;
+    bool isFinishing_ = false;
 };
 
 // Shows the package's splash picture so that it covers the parent rectangle, cropped.
@@ -44,9 +51,13 @@ private:
     float imageAspect_ = 1;
 };
 
-// Loads the main scene, waits until the game has started in it, and then fades the loading scene away.
+// Loads the main scene, waits until the game has started in it and the bar is full, and then fades the
+// loading scene away.
 class AssetsLoader final : public Component {
 public:
+    // From its first frame until it has faded away.
+    static bool isShown() { return isShown_; }
+
     struct Parts {
         LoaderProgressBar& progressBar;
         SceneObject& loaderRoot;
@@ -60,8 +71,10 @@ private:
     void Awake() override;
     void Start() override { StartRoutine(Load()); }
     void Update() override;
+    void OnDestroy() override { isShown_ = false; }
     Routine Load();
 
+    static inline bool isShown_ = false;
     const Parts parts_;
 };
 

@@ -80,10 +80,12 @@ void LevelEditorController::Load(const Board& board, Vec2i boundsOffset, bool cl
     lastSavedState = uniqueStateCounter;
 }
 
+// The painted area starts again from the new board, or an undo or a turn would leave grey where it is not.
 void LevelEditorController::Replace(const Board& board, Vec2i boundsOffset) {
     ClearTowers();
     ClearCrystals();
     ClearTiles();
+    parts_.tileMap.Clear();
     for (const Vec2i tile : board.grid.normalTiles()) normalTiles_.insert(tile + boundsOffset);
     for (const TowerPtr& tower : board.towers) {
         const TowerColorsSO* look = parts_.allTowerViewColors.Get(tower->colorId);
