@@ -155,6 +155,12 @@ protected:
     static float AlphaOf(std::string_view arrow) {
         return Scene::Find(arrow)->Find("Arrow")->Get<Image>()->alpha();
     }
+    // Round the outline and the towers' tops, in screen pixels from the bottom left.
+    static Rect BoardOnScreen() {
+        const Rect viewport = Scene::Find("BoardView")->Get<BoardViewportRect>()->rect();
+        const Vec2 screen = Screen::size();
+        return {viewport.min * screen, viewport.max * screen};
+    }
 };
 
 TEST_F(ShopTest, ASkinIsPickedFromEitherPageAndTheFrameFollows) {
@@ -271,6 +277,21 @@ TEST_F(ShopTest, EachPageLaysEvenRowsOfThumbSizedCellsOnTheCardAndClearOfTheBoar
             EXPECT_FALSE(card.Overlaps({board.min * Vec2(size), board.max * Vec2(size)}))
                 << "the board is beside it";
         }
+    }
+}
+
+// On a nearly square window the card would leave the board too narrow a room beside it, and lies under it.
+TEST_F(ShopTest, TheBoardKeepsAtLeastHalfItsWidthWithTheShopOpen) {
+    Play({.position = {GameMode::Normal, 6, 0}});
+    for (const Vec2i size : {Vec2i(801, 800), {840, 800}, {1024, 768}, {1472, 828}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        driver().Resize(size);
+        player().Wait(2);
+        const float shut = BoardOnScreen().width();
+        player().Tap("SkinsButton");
+        player().Wait(2);
+        EXPECT_GE(BoardOnScreen().width(), shut / 2);
+        player().Back();
     }
 }
 
