@@ -295,6 +295,36 @@ TEST_F(ShopTest, TheBoardKeepsAtLeastHalfItsWidthWithTheShopOpen) {
     }
 }
 
+// The card is half transparent as it comes and goes, and the towers must not show through it.
+TEST_F(ShopTest, TheCardAndTheBoardNeverCrossAsTheShopOpensAndCloses) {
+    constexpr int kFrames = 90;  // the board's size is still settling when the shop is in
+    Play({.position = {GameMode::Normal, 6, 0}});
+    SceneObject& shop = *Scene::Find("SkinsShop");
+    const float& alpha = shop.Get<CanvasGroup>()->alpha;
+    for (const Vec2i size :
+         {Vec2i(828, 1472), {1472, 828}, {1024, 768}, {800, 801}, {801, 800}, {840, 800}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        driver().Resize(size);
+        player().Wait(2);
+        const auto expectApart = [&](std::string_view way) {
+            std::vector<int> crossed;
+            for (int frame = 0; frame < kFrames; ++frame) {
+                driver().Step();
+                const bool isShown = shop.isActiveInHierarchy() && alpha > 0;
+                const bool crosses = isShown && PlaceOf("SkinsShop", "Card").Overlaps(BoardOnScreen());
+                if (crosses) crossed.push_back(frame);
+            }
+            EXPECT_THAT(crossed, testing::IsEmpty()) << "frames while " << way;
+        };
+        player().TapAt(FlipY(PlaceOf("SkinsButton").center()));
+        expectApart("opening");
+        EXPECT_TRUE(ui().atSkinShop());
+        driver().Back();
+        expectApart("closing");
+        EXPECT_TRUE(ui().atPlainGameplay());
+    }
+}
+
 TEST_F(ShopTest, TheButtonCallsForAttentionUntilTheShopIsFoundAndShowsCrystalsBriefly) {
     Play({.crystals = 731, .knowsTheGame = false});
     SceneObject& button = *Scene::Find("SkinsButton");

@@ -4,6 +4,8 @@
 
 #include "core/screen_orientation_controller.h"
 #include "core/shared_consts.h"
+#include "engine/os/screen.h"
+#include "puzzle/view/board/board_viewport_rect.h"
 #include "ui/layout/mirroring.h"
 
 namespace lumbrel {
@@ -21,6 +23,9 @@ constexpr float kBoardMargin = 48;
 // Beside the card the board must keep at least this share of the width of its room in play. It has nearly
 // the whole height there, more than in play, so the width decides.
 constexpr float kLeastBoardWidth = 0.5f;
+// Kept between the card and a board that is still on its way; less than the room that the card leaves the
+// board at rest.
+constexpr float kClearance = 4;
 
 // Under the board the card is as large as in portrait, whose units the short side of the screen has 828 of.
 float BelowScale(Vec2 room) {
@@ -66,6 +71,22 @@ void ShopCardLayout::Place(Vec2 anchor, Vec2 offset, float scale) {
     if (card.anchorMin() != anchor || card.pivot() != anchor || card.anchoredPosition() != offset) {
         card.Pin(anchor, offset);
     }
+    const Vec2 away = AwayFromBoard(anchor);
+    if (away != Vec2(0)) card.Pin(anchor, offset + away);
+}
+
+Vec2 ShopCardLayout::AwayFromBoard(Vec2 anchor) const {
+    const Rect viewport = board_.onScreen.rect();
+    if (viewport.size() == Vec2(0)) return Vec2(0);  // no board yet
+    const Vec2 screen = Screen::size();
+    const Rect board{viewport.min * screen, viewport.max * screen};
+    // In the units of the card's room, which are pixels divided by its scale.
+    const Vec2 unit = rectTransform().parentRect()->worldScale();
+    const Rect card = rectTransform().worldRect();
+    if (anchor == Anchor::Bottom)
+        return {0, std::min((board.min.y - card.max.y) / unit.y - kClearance, 0.0f)};
+    if (anchor.x == 1) return {std::max((board.max.x - card.min.x) / unit.x + kClearance, 0.0f), 0};
+    return {std::min((board.min.x - card.max.x) / unit.x - kClearance, 0.0f), 0};
 }
 
 void BesideShopCard::Awake() {

@@ -37,6 +37,9 @@ public:
 private:
     void LateUpdate() override;
     void Place(Vec2 anchor, Vec2 offset, float scale);
+    // How far the card at its place must move on, away from the board, so that the two do not meet while the
+    // board is still on its way or still shrinking.
+    Vec2 AwayFromBoard(Vec2 anchor) const;
 
     const Board board_;
 };
