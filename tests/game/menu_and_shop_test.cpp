@@ -259,7 +259,7 @@ TEST_F(ShopTest, EachPageLaysEvenRowsOfThumbSizedCellsOnTheCardAndClearOfTheBoar
             });
             std::vector<int> rows;
             for (const auto& [y, count] : cellsInRow) rows.push_back(count);
-            EXPECT_THAT(rows, testing::AnyOf(std::vector{5, 5, 5}, std::vector{3, 3, 3, 3, 3}));
+            EXPECT_EQ(rows, std::vector({5, 5, 5}));
         }
         EXPECT_GE(smallestCell / std::min(size.x, size.y) * 828, 88);
 
