@@ -158,6 +158,12 @@ protected:
     static float AlphaOf(std::string_view arrow) {
         return Scene::Find(arrow)->Find("Arrow")->Get<Image>()->alpha();
     }
+    // Round the outline and the towers' tops, in screen pixels from the bottom left.
+    static Rect BoardOnScreen() {
+        const Rect viewport = Scene::Find("BoardView")->Get<BoardViewportRect>()->rect();
+        const Vec2 screen = Screen::size();
+        return {viewport.min * screen, viewport.max * screen};
+    }
 };
 
 TEST_F(ShopTest, ASkinIsPickedFromEitherPageAndTheFrameFollows) {
@@ -256,7 +262,7 @@ TEST_F(ShopTest, EachPageLaysEvenRowsOfThumbSizedCellsOnTheCardAndClearOfTheBoar
             });
             std::vector<int> rows;
             for (const auto& [y, count] : cellsInRow) rows.push_back(count);
-            EXPECT_THAT(rows, testing::AnyOf(std::vector{5, 5, 5}, std::vector{3, 3, 3, 3, 3}));
+            EXPECT_EQ(rows, std::vector({5, 5, 5}));
         }
         EXPECT_GE(smallestCell / std::min(size.x, size.y) * 828, 88);
 
@@ -274,6 +280,51 @@ TEST_F(ShopTest, EachPageLaysEvenRowsOfThumbSizedCellsOnTheCardAndClearOfTheBoar
             EXPECT_FALSE(card.Overlaps({board.min * Vec2(size), board.max * Vec2(size)}))
                 << "the board is beside it";
         }
+    }
+}
+
+// On a nearly square window the card would leave the board too narrow a room beside it, and lies under it.
+TEST_F(ShopTest, TheBoardKeepsAtLeastHalfItsWidthWithTheShopOpen) {
+    Play({.position = {GameMode::Normal, 6, 0}});
+    for (const Vec2i size : {Vec2i(801, 800), {840, 800}, {1024, 768}, {1472, 828}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        driver().Resize(size);
+        player().Wait(2);
+        const float shut = BoardOnScreen().width();
+        player().Tap("SkinsButton");
+        player().Wait(2);
+        EXPECT_GE(BoardOnScreen().width(), shut / 2);
+        player().Back();
+    }
+}
+
+// The card is half transparent as it comes and goes, and the towers must not show through it.
+TEST_F(ShopTest, TheCardAndTheBoardNeverCrossAsTheShopOpensAndCloses) {
+    constexpr int kFrames = 90;  // the board's size is still settling when the shop is in
+    Play({.position = {GameMode::Normal, 6, 0}});
+    SceneObject& shop = *Scene::Find("SkinsShop");
+    const float& alpha = shop.Get<CanvasGroup>()->alpha;
+    for (const Vec2i size :
+         {Vec2i(828, 1472), {1472, 828}, {1024, 768}, {800, 801}, {801, 800}, {840, 800}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        driver().Resize(size);
+        player().Wait(2);
+        const auto expectApart = [&](std::string_view way) {
+            std::vector<int> crossed;
+            for (int frame = 0; frame < kFrames; ++frame) {
+                driver().Step();
+                const bool isShown = shop.isActiveInHierarchy() && alpha > 0;
+                const bool crosses = isShown && PlaceOf("SkinsShop", "Card").Overlaps(BoardOnScreen());
+                if (crosses) crossed.push_back(frame);
+            }
+            EXPECT_THAT(crossed, testing::IsEmpty()) << "frames while " << way;
+        };
+        player().TapAt(FlipY(PlaceOf("SkinsButton").center()));
+        expectApart("opening");
+        EXPECT_TRUE(ui().atSkinShop());
+        driver().Back();
+        expectApart("closing");
+        EXPECT_TRUE(ui().atPlainGameplay());
     }
 }
 

@@ -79,9 +79,9 @@ BoardMarkers AddMarkers(RectTransform& canvas) {
     RectTransform& gameplay = point("GameplayPosition", 0.5f, kGameplayHeight);
     gameplay.Add<LandscapeTransform>(point("LandscapePosition", 0.5f, kLandscapeGameplayHeight));
     RectTransform& shop = point("SkinsShopPosition", 0.5f, kShopHeight);
-    shop.Add<BesideShopCard>(Vec2(kLandscapeShopHeight));
+    shop.Add<BesideShopCard>(Vec2(kLandscapeShopHeight), gameplayFrame);
     RectTransform& shopFrame = canvas.AddRect("SkinsShopFrame").Span(kShopRoomMin, kShopRoomMax);
-    shopFrame.Add<BesideShopCard>(kLandscapeShopRoomY);
+    shopFrame.Add<BesideShopCard>(kLandscapeShopRoomY, gameplayFrame);
     return {.currentPosition = point("BoardAnchor", 0.5f, kGameplayHeight),
             .mainMenuPosition_Y = point("MainMenuPosition", 0.5f, kMainMenuHeight),
             .skinsShopPosition_Y = shop,
@@ -151,6 +151,7 @@ BoardScene BuildBoardScene(SceneObject& root, const TowerColorsCollectionSO& tow
             .boardScale = size.Add<BoardScale>(markers, boardRect, boardView),
             .boardView = boardView,
             .boardRect = boardRect,
+            .gameplayFrame = markers.gameplayFrameRect,
             .finalFigure = AddFinalFigure(turn),
             .crystalAnimation = crystalAnimation,
             .towersNumbers = Kit::AddCanvas(root, "TowersNumbers", 0)

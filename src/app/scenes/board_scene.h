@@ -12,6 +12,7 @@ class BoardViewportRect;
 class Camera;
 class CrystalAnimation;
 class FinalFigureController;
+class RectTransform;
 class SceneObject;
 class TowersLight;
 class TowersNumbers;
@@ -28,6 +29,8 @@ struct BoardScene {
     BoardScale& boardScale;
     BoardView& boardView;
     BoardViewportRect& boardRect;
+    // The board's room in play, on the screen.
+    const RectTransform& gameplayFrame;
     FinalFigureController& finalFigure;
     CrystalAnimation& crystalAnimation;
     // On an overlay canvas of order 0, under the interface.

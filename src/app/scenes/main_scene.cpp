@@ -70,7 +70,7 @@ struct Stage {
           tutorial(BuildTutorialScene(root, canvas,
                                       {board.mainCamera, board.boardView.towersContainer, board.boardRect})),
           hud(BuildHudScene(canvas, board.crystalAnimation)),
-          shop(BuildShopScene(canvas)),
+          shop(BuildShopScene(canvas, {board.gameplayFrame, board.boardRect})),
           menu(BuildMenuScene(canvas, board.boardPosition)) {
         canvas.Add<UIDragThreshold>(*canvas.Get<Canvas>());
         canvas.Add<TabletCustomization>();

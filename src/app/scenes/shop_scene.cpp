@@ -114,9 +114,9 @@ GetNewButton& AddContinueButton(RectTransform& card, std::function<void()> actio
                             .flickering = pill.Add<FlickeringElement>(pill)});
 }
 
-RectTransform& AddCard(RectTransform& area) {
+RectTransform& AddCard(RectTransform& area, const ShopCardLayout::Board& board) {
     RectTransform& card = area.AddRect("Card").Size(ShopCardLayout::kSize.x, ShopCardLayout::kSize.y);
-    card.Add<ShopCardLayout>();
+    card.Add<ShopCardLayout>(board);
     Kit::Picture(card.AddRect("Shadow").Fill({.left = -32, .right = -32, .top = -28, .bottom = -36}),
                  "PanelShadow", kBlack.WithAlpha(0.16f));
     Image& ground = Kit::ThemedPicture(card.AddRect("Ground").Fill(), "Pill", 1, Theme::BackgroundColorA);
@@ -129,10 +129,10 @@ RectTransform& AddCard(RectTransform& area) {
 
 }  // namespace
 
-ShopScene BuildShopScene(RectTransform& canvas) {
+ShopScene BuildShopScene(RectTransform& canvas, const ShopCardLayout::Board& board) {
     RectTransform& root = canvas.AddRect("SkinsShop").Fill();
     RectTransform& outside = root.AddRect("ShopOutside").Fill();
-    RectTransform& card = AddCard(Kit::AddSafeArea(root));
+    RectTransform& card = AddCard(Kit::AddSafeArea(root), board);
 
     RectTransform& skins = card.AddRect("Skins").Pin(Anchor::Top, {0, -88});
     skins.Size(kPageSize.x, kPageSize.y);

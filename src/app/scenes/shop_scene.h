@@ -1,10 +1,11 @@
-// The skins shop: a card at the foot of the screen, with the board on show above it.
+// The skins shop: a card at the foot of the screen or beside the board, with the board on show.
 #pragma once
+
+#include "ui/shop/shop_card_layout.h"
 
 namespace lumbrel {
 
 class CanvasGroup;
-class RectTransform;
 class SkinsShop;
 
 struct ShopScene {
@@ -13,6 +14,6 @@ struct ShopScene {
 };
 
 // It covers the whole canvas: put it over the HUD and under the popups.
-ShopScene BuildShopScene(RectTransform& canvas);
+ShopScene BuildShopScene(RectTransform& canvas, const ShopCardLayout::Board& board);
 
 }  // namespace lumbrel
