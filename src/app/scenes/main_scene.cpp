@@ -221,6 +221,9 @@ AchievementNotice::Surroundings NoticeSurroundings(SceneObject& gameplayUI, cons
     const float bandBottom = topPanel.rectTransform().worldRect().min.y;
     std::ranges::copy_if(shown, std::back_inserter(around.taken),
                          [bandBottom](const Rect& box) { return box.max.y > bandBottom; });
+    std::vector<Rect> title;
+    AddShownBoxes(topPanel.object(), 1, title);
+    around.showsTitle = !title.empty();
     if (!around.taken.empty()) around.spared = TowersTops();
     return around;
 }

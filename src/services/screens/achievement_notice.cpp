@@ -104,9 +104,10 @@ void AchievementNotice::Place() {
             {boxAt({room.center().x - width / 2, room.max.y - kEdgeMargin * pixelsPerUnit}, around.scale),
              around.scale});
     } else {
-        // Along the top, from the left corner past whatever is in the way.
+        // Beside the title, from the left corner past whatever is in the way.
         const float corner = around.cornerMargin * pixelsPerUnit;
         for (const float scale : {around.scale, std::min(around.scale, 1.0f)}) {
+            if (!around.showsTitle) break;
             Vec2 topLeft{room.min.x + corner, room.max.y - corner};
             for (Rect box = boxAt(topLeft, scale); box.max.x <= room.max.x - corner;
                  box = boxAt(topLeft, scale)) {

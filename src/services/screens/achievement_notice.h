@@ -24,8 +24,9 @@ public:
     // notice's parent.
     struct Surroundings {
         // What shows along the top to be read or pressed: it is never covered. While there is any, the notice
-        // goes into the top left corner beside it where that is free, and below it where not.
+        // goes below it, or into the top left corner where that is free and the title shows.
         std::vector<Rect> taken;
+        bool showsTitle = false;
         // What it leaves in sight where the screen gives a choice: the tops of the towers.
         std::vector<Rect> spared;
         // From the screen's edges in the corner: the buttons' own.
