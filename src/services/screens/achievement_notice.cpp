@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "core/shared_data.h"
@@ -106,24 +107,20 @@ void AchievementNotice::Place() {
     } else {
         // Beside the title, from the left corner past whatever is in the way.
         const float corner = around.cornerMargin * pixelsPerUnit;
-        for (const float scale : {around.scale, std::min(around.scale, 1.0f)}) {
-            if (!around.showsTitle) break;
+        const auto besideTitle = [&](float scale) -> std::optional<Spot> {
             Vec2 topLeft{room.min.x + corner, room.max.y - corner};
             for (Rect box = boxAt(topLeft, scale); box.max.x <= room.max.x - corner;
                  box = boxAt(topLeft, scale)) {
-                const Rect* const inTheWay = [&]() -> const Rect* {
-                    for (const Rect& r : around.taken) {
-                        if (Grown(r, gap).Overlaps(box)) return &r;
-                    }
-                    return nullptr;
-                }();
-                if (!inTheWay) {
-                    spots.push_back({box, scale});
-                    break;
-                }
+                const auto inTheWay = std::ranges::find_if(
+                    around.taken, [&](const Rect& r) { return Grown(r, gap).Overlaps(box); });
+                if (inTheWay == around.taken.end()) return Spot{box, scale};
                 topLeft.x = inTheWay->max.x + gap;
             }
-            if (!spots.empty()) break;
+            return std::nullopt;
+        };
+        if (around.showsTitle) {
+            if (auto spot = besideTitle(around.scale); spot || (spot = besideTitle(1)))
+                spots.push_back(*spot);
         }
         // Below it all: in the middle, or to a side where a tower's top would be under the middle.
         float below = room.max.y;
