@@ -13,6 +13,7 @@
 #include "engine/sdk/local/local_sdks.h"
 #include "engine/ui/text.h"
 #include "game/game_fixture.h"
+#include "puzzle/view/towers/tower_view.h"
 #include "puzzle/visuals/skin_controller.h"
 #include "services/analytics/analytics_consent.h"
 #include "services/classic_app_review.h"
@@ -21,6 +22,7 @@
 #include "services/services_config.h"
 #include "support/data_path.h"
 #include "support/loopback_server.h"
+#include "ui/ui_controller.h"
 
 namespace lumbrel {
 namespace {
@@ -206,6 +208,96 @@ TEST_F(Services, TheNoticeCoversNoText) {
     player().Wait(3);
     TapThrough({"GameMenuButton", "[Button_Options]", "[Button_Credits]"});
     expectNothingUnder("over the credits");
+}
+
+// From the top left, as the driver gives them.
+Rect ScreenBox(SceneObject& object) {
+    const Rect box = object.asRect()->worldRect();
+    return {FlipY({box.min.x, box.max.y}), FlipY({box.max.x, box.min.y})};
+}
+
+// What the notice shows on the screen: the slip, and its own texts.
+struct NoticeOnScreen {
+    Rect box;
+    std::vector<std::string> texts;
+};
+
+NoticeOnScreen Notice() {
+    SceneObject& notice = *Scene::Find("AchievementNotice");
+    NoticeOnScreen shown{ScreenBox(notice), {}};
+    notice.ForEachInTree<Text>([&](const Text& label) { shown.texts.push_back(label.text()); });
+    return shown;
+}
+
+// What the notice covers of the texts, buttons and towers' tops that show, one line each.
+std::vector<std::string> UnderTheNotice() {
+    const NoticeOnScreen notice = Notice();
+    std::vector<std::string> under;
+    for (const Probe::Label& label : Probe::Labels()) {
+        if (!std::ranges::count(notice.texts, label.text) && label.ink.Overlaps(notice.box))
+            under.push_back("the text " + label.text);
+    }
+    for (const Probe::Button& button : Probe::Buttons()) {
+        if (ScreenBox(*Scene::Find(button.name)).Overlaps(notice.box))
+            under.push_back("the button " + button.name);
+    }
+    for (const TowerView* view : Probe::Towers()) {
+        const Tower& tower = *view->logicTower();
+        if (tower.state != TowerState::Stand) continue;
+        const Vec2 stand(tower.standPosition);
+        Rect top{*Probe::Project({stand.x, tower.height, stand.y}),
+                 *Probe::Project({stand.x, tower.height, stand.y})};
+        for (const Vec2 corner : {Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
+            top = top.Including(*Probe::Project({stand.x + corner.x, tower.height, stand.y + corner.y}));
+        if (top.Overlaps(notice.box)) under.push_back(fmt::format("the top of tower {}", tower.index));
+    }
+    return under;
+}
+
+// After a win that brings a notice, in windows where the corner beside the title is free, and on one where
+// the view is held, so that the lock button stands in that corner.
+TEST_F(Services, TheNoticeLeavesTheTopAndTheTowersTopsInSight) {
+    options.size = {1472, 828};
+    Play({.position = {Normal, 5, 0}});
+    player().Drag({250, 700}, {250, 1400}, 0.5f);
+    player().Tap("LockViewButton");
+    ASSERT_NE(SharedData::cameraViewType, CameraViewType::DefaultView);
+    FinishLevel();
+    player().WaitUntil("the notice shows", [] { return !Notice().texts.empty(); });
+    player().Wait(0.4f);  // it slides in
+    ASSERT_THAT(buttonNames(), Contains("LockViewButton"));
+    EXPECT_THAT(UnderTheNotice(), IsEmpty()) << "with the view held";
+
+    player().Tap("LockViewButton");
+    driver().Step(2);
+    ASSERT_THAT(buttonNames(), Not(Contains("LockViewButton")));
+    const Rect pause = ScreenBox(*Scene::Find("GameMenuButton")->Find("Content"));
+    const Rect skins = ScreenBox(*Scene::Find("SkinsButton")->Find("Content"));
+    EXPECT_NEAR(Notice().box.min.x, pause.min.x, 1) << "the buttons' margin from the left";
+    EXPECT_NEAR(Notice().box.min.y, skins.min.y, 1) << "the buttons' margin from the top";
+    for (const Vec2i size : {Vec2i(2048, 1536), {801, 800}, {1472, 828}}) {
+        driver().Resize(size);
+        driver().Step(2);
+        EXPECT_THAT(UnderTheNotice(), IsEmpty()) << "at " << size.x << " x " << size.y;
+    }
+}
+
+// A notice that comes in the main menu is placed again as play begins, in every frame of the change.
+TEST_F(Services, ANoticeFromTheMainMenuMakesWayForThePlay) {
+    Start({.position = {Normal, 8, 0}});
+    player().WaitUntil("the notice shows", [] { return !Notice().texts.empty(); });
+    const std::vector<Probe::Button> buttons = Probe::Buttons();
+    const Probe::Button banner = *std::ranges::find(buttons, "Banner.Normal", &Probe::Button::name);
+    driver().Down(0, banner.at);
+    driver().Step();
+    driver().Up(0, banner.at);
+    for (int frame = 0; frame < 90; ++frame) {
+        driver().Step();
+        const std::vector<std::string> under = UnderTheNotice();
+        ASSERT_THAT(under, IsEmpty()) << "frame " << frame;
+    }
+    EXPECT_EQ(ui().state(), UIController::State::Gameplay);
+    EXPECT_THAT(Notice().texts, Not(IsEmpty()));
 }
 
 TEST_F(Services, ProgressMadeWhileSignedOutIsReportedAtTheNextSignIn) {

@@ -11,7 +11,7 @@
 #include "app/scenes/tutorial_scene.h"
 #include "core/screen_orientation_controller.h"
 #include "core/sound/sound.h"
-#include "engine/os/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "flow/diagnostics/frame_rate_profiler.h"
 #include "flow/diagnostics/screenshot_hand_position.h"
@@ -32,6 +32,7 @@
 #include "puzzle/view/board/board_scale.h"
 #include "puzzle/view/board/board_view.h"
 #include "puzzle/view/crystals/crystal_animation.h"
+#include "puzzle/view/towers/tower_view.h"
 #include "puzzle/view/towers/towers_numbers.h"
 #include "puzzle/visuals/skin_controller.h"
 #include "puzzle/visuals/sprites/sprite_atlases.h"
@@ -167,13 +168,64 @@ void ConnectBoard(const BoardScene& board) {
         .Keep();
 }
 
-// The title and the levels bar: as wide as they are, and down as far as they show.
-Rect TakenAtTop(const CanvasGroup& topPanel) {
-    if (!topPanel.object().isActiveInHierarchy()) return {};
-    Rect taken = topPanel.rectTransform().worldRect();
-    taken.max.y = static_cast<float>(Screen::size().y);
-    taken.min.y = taken.max.y - (taken.max.y - taken.min.y) * topPanel.alpha;
-    return taken;
+// A graphic fainter than this reads as gone.
+constexpr float kFaintestShown = 0.02f;
+
+// The boxes on the screen of what is drawn under `object` at present: a picture's rectangle, a text's ink.
+void AddShownBoxes(SceneObject& object, float alpha, std::vector<Rect>& boxes) {
+    if (!object.active()) return;
+    if (const RectTransform* const rect = object.asRect()) {
+        if (const CanvasGroup* const group = rect->ui.group; group && group->enabled()) alpha *= group->alpha;
+        if (alpha < kFaintestShown) return;
+        if (const Graphic* const graphic = rect->ui.graphic;
+            graphic && graphic->enabled() && graphic->alpha() * alpha >= kFaintestShown) {
+            const auto* const text = dynamic_cast<const Text*>(graphic);
+            const Rect box = text ? rect->ToWorld(text->inkRect()) : rect->worldRect();
+            if (box.width() > 0 && box.height() > 0 && (!text || !text->text().empty())) boxes.push_back(box);
+        }
+    }
+    for (SceneObject* child : object.children()) AddShownBoxes(*child, alpha, boxes);
+}
+
+// The tops of the standing towers, on the screen.
+std::vector<Rect> TowersTops() {
+    std::vector<Rect> tops;
+    const Camera* const camera = Camera::main();
+    if (!camera || !BoardView::instance) return tops;
+    for (const Handle<TowerView>& tower : BoardView::instance->towers) {
+        if (!tower || !tower->object().isActiveInHierarchy()
+            || tower->logicTower()->state != TowerState::Stand)
+            continue;
+        const auto onScreen = [&](float x, float z) {
+            const float height = static_cast<float>(tower->totalCubes());
+            return Vec2(camera->WorldToScreenPoint(tower->object().TransformPoint({x, height, z})));
+        };
+        Rect top{onScreen(-0.5f, -0.5f), onScreen(-0.5f, -0.5f)};
+        for (const Vec2 corner : {Vec2(-0.5f, 0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f)})
+            top = top.Including(onScreen(corner.x, corner.y));
+        tops.push_back(top);
+    }
+    return tops;
+}
+
+// What the HUD shows in the band of the top panel: the title, the bars and the upper buttons.
+AchievementNotice::Surroundings NoticeSurroundings(SceneObject& gameplayUI, const CanvasGroup& topPanel) {
+    const bool isPortrait = ScreenOrientationController::isPortrait();
+    AchievementNotice::Surroundings around{
+        .cornerMargin = Kit::kMargin * (isPortrait ? 1 : Kit::kLandscapeScale),
+        .scale = isPortrait ? 1 : Kit::kTopPanelLandscapeScale,
+    };
+    if (!topPanel.object().isActiveInHierarchy()) return around;
+    std::vector<Rect> shown;
+    AddShownBoxes(gameplayUI, 1, shown);
+    const float bandBottom = topPanel.rectTransform().worldRect().min.y;
+    std::ranges::copy_if(shown, std::back_inserter(around.taken),
+                         [bandBottom](const Rect& box) { return box.max.y > bandBottom; });
+    std::vector<Rect> title;
+    AddShownBoxes(topPanel.object(), 1, title);
+    around.showsTitle = !title.empty();
+    if (!around.taken.empty()) around.spared = TowersTops();
+    return around;
 }
 
 // The entry point replaces the "#" by the version, and hides the label from ordinary builds.
@@ -217,8 +269,9 @@ void BuildMainScene(SceneObject& root) {
     const ServicesScene services = BuildServices(root);
 
     const Stage stage(root, assets);
-    services.achievementNotice.takenAtTop = [&topPanel = stage.hud.topPanel.group] {
-        return TakenAtTop(topPanel);
+    services.achievementNotice.surroundings = [&gameplayUI = stage.hud.gameplayUI,
+                                               &topPanel = stage.hud.topPanel.group] {
+        return NoticeSurroundings(gameplayUI, topPanel);
     };
     const Gameplay gameplay = AddGameplay(root.AddChild("Gameplay"), stage);
     MainAnimations& transitions = AddTransitions(root.AddChild("Transitions"), stage, gameplay.levelStart);

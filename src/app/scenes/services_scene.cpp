@@ -241,11 +241,11 @@ void DressNotice(RectTransform& slip, const ProfileEntry& entry, int others) {
     }
 }
 
-// It fits between the HUD's upper buttons, and above the main menu's logo. It keeps below what the game
-// shows along the top, which the main scene tells it.
+// It fits between the HUD's upper buttons, and above the main menu's logo. It keeps clear of what the game
+// shows along the top, and takes the size that the screen's shape gives it, both of which the main scene
+// tells it.
 AchievementNotice& AddAchievementNotice(RectTransform& canvas, LocalGameServices& service) {
     RectTransform& notice = Kit::AddSafeArea(canvas).AddRect("AchievementNotice").Size(544, 64);
-    notice.Add<LandscapeScale>(Kit::kTopPanelLandscapeScale);
     return notice.Add<AchievementNotice>(service, DressNotice);
 }
 
