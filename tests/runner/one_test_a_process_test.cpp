@@ -50,8 +50,8 @@ TEST(OneTestAProcess, MoreTestsRunNoneAndSayHowThroughCtest) {
     };
     const Case cases[] = {
         {"", R"(--output-on-failure -R '^runner_subject\.')"},
-        {"--gtest_filter=Subject.Passes --gtest_repeat=2 --gtest_shuffle",
-         R"(-R '^runner_subject\.Subject\.Passes$' --schedule-random --repeat until-fail:2)"},
+        {"--gtest_filter=Subject.Passes --gtest_repeat=2 --gtest_shuffle --gtest_fail_fast",
+         R"(-R '^runner_subject\.Subject\.Passes$' --schedule-random --stop-on-failure --repeat until-fail:2)"},
         {"--gtest_filter='Sub?ect*.*:Other.x-*Nothing*'",
          R"(-R '^runner_subject\.(Sub.ect.*\..*|Other\.x)$' -E '^runner_subject\..*Nothing')"},
     };

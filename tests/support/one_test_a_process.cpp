@@ -81,6 +81,7 @@ std::string CtestCommand(const std::string& program) {
         " -R " + Quoted(Regex(prefix, minus != std::string::npos && positive.empty() ? "*" : positive));
     if (minus != std::string::npos) command += " -E " + Quoted(Regex(prefix, filter.substr(minus + 1)));
     if (GTEST_FLAG_GET(shuffle)) command += " --schedule-random";
+    if (GTEST_FLAG_GET(fail_fast)) command += " --stop-on-failure";
     if (const int repeat = GTEST_FLAG_GET(repeat); repeat != 1)
         command += fmt::format(" --repeat until-fail:{}", repeat < 0 ? kForever : repeat);
     return command;
