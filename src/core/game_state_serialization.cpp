@@ -168,13 +168,14 @@ void GameStateSerialization::ResetCache() {
 }
 
 bool GameStateSerialization::LoadFrom(ByteView bytes) {
-    const bool isKnownVersion = bytes.size() >= kHeaderSize && (bytes[0] == 1 || bytes[0] == 2);
-    if (!isKnownVersion && !IsOfLaterVersion(bytes)) {
+    if (bytes.size() < kHeaderSize) {
         Log::Error("Save: wrong data format");
         return false;
     }
+    // Damage that only looks like a version is told apart by the caller (IsOfLaterVersion); the log names the
+    // byte either way.
     const int version = bytes[0];
-    if (!isKnownVersion) {
+    if (version != 1 && version != 2) {
         Log::Error("Unknown save data version: {}", version);
         return false;
     }

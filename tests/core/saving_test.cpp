@@ -128,9 +128,9 @@ TEST(GameState, ABadRecordIsLoggedAndChangesNothing) {
         {{1, 0, 0}, "Save: wrong data format"},
         {Record(3, "{}"), "Unknown save data version: 3"},
         // Damage, which only looks like a later version by its first byte.
-        {Text(R"({"normal": {"levelNum": 30, "reached": true}})"), "Save: wrong data format"},
-        {Text("AgAAAHt9"), "Save: wrong data format"},  // a record's Base64 text
-        {Text("\xc8\x01\x02\x03{}"), "Save: wrong data format"},
+        {Text(R"({"normal": {"levelNum": 30, "reached": true}})"), "Unknown save data version: 123"},
+        {Text("AgAAAHt9"), "Unknown save data version: 65"},  // a record's Base64 text
+        {Text("\xc8\x01\x02\x03{}"), "Unknown save data version: 200"},
         {Record(2, ""), unreadable},
         {Record(2, "[]"), unreadable},
         {Record(2, R"({"crystalsIncome": 5, "unlockedSkins": [2, "Wood"]})"), unreadable},
