@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/os/screen.h"
 #include "engine/os/storage/files.h"
 #include "engine/render/camera.h"
@@ -31,6 +33,8 @@ std::shared_ptr<Material> MaterialOf(std::string_view name, const std::string& h
 // The screen is 64 pixels square, and the world's origin is at its centre.
 class Drawing : public PixelTest {
 protected:
+    explicit Drawing(Surface surface = Surface::Offscreen) : PixelTest({64, 64}, surface) {}
+
     SceneObject& AddAt(Vec3 position) {
         SceneObject& object = Scene::AddRoot("Object");
         object.setPosition(position);
@@ -66,6 +70,38 @@ protected:
     }
 
     Color32 Center() { return Capture().at(32, 32); }
+
+    // Its wall's near half hides it; the cut is at x = 32.
+    void AddAGlowCutByAWall() {
+        constexpr Color kWall{0, 0, 0.5f};
+        SceneObject& wall = AddSquare({0, 0, 0}, kWall).object();
+        wall.Rotate(kUp, -20);
+        wall.setLocalScale(Vec3(4, 4, 1));
+        SpriteRenderer& glow = AddSprite({0, 0, 0}, kWhite.WithAlpha(0.5f));
+        glow.size = Vec2(6.4f);
+        glow.material = std::make_shared<Material>("glow");
+    }
+
+    void ExpectTheGlowToFadeIntoTheWall(const Bitmap& frame) {
+        constexpr int kRow = 32, kCut = 32, kFarBehind = 60;
+        const auto lightAt = [&](int x) { return frame.at(x, kRow).r; };
+        EXPECT_LT(lightAt(kCut - 4), 3) << "in front of the glow, the wall hides it";
+        EXPECT_THAT(frame.at(kFarBehind, kRow), IsColor({0.5f, 0.5f, 0.75f}, 4));
+        int steepest = 0;
+        for (int x = kCut - 4; x < kFarBehind; ++x)
+            steepest = std::max(steepest, lightAt(x + 1) - lightAt(x));
+        EXPECT_LT(steepest, 24) << "the glow comes back by a step of " << steepest << " in 255";
+    }
+
+    // From the best quality down, as the frame-rate governor lowers it.
+    void ExpectAGlowToFadeIntoAWallAtEveryQuality() {
+        AddAGlowCutByAWall();
+        for (Quality::setLevel(Quality::kBest);; Quality::DecreaseLevel()) {
+            SCOPED_TRACE(fmt::format("quality {}", Quality::level()));
+            ExpectTheGlowToFadeIntoTheWall(Capture());
+            if (Quality::level() == Quality::kLowest) break;
+        }
+    }
 
     Camera& camera = AddCamera();
 
@@ -229,27 +265,33 @@ TEST_F(Drawing, TheBestQualitySmoothsEdgesAndAnySizeCanBeDrawn) {
 // A glow that faces the camera, cut by a wall that leans through its plane: the wall's near half hides it,
 // and behind the cut it comes back gradually, with no seam, at every quality.
 TEST_F(Drawing, AGlowFadesIntoASurfaceThatCutsItsPlane) {
-    constexpr Color kWall{0, 0, 0.5f};
-    constexpr int kRow = 32, kCut = 32, kFarBehind = 60;
-    SceneObject& wall = AddSquare({0, 0, 0}, kWall).object();
-    wall.Rotate(kUp, -20);
-    wall.setLocalScale(Vec3(4, 4, 1));
-    SpriteRenderer& glow = AddSprite({0, 0, 0}, kWhite.WithAlpha(0.5f));
-    glow.size = Vec2(6.4f);
-    glow.material = std::make_shared<Material>("glow");
+    ExpectAGlowToFadeIntoAWallAtEveryQuality();
+}
 
-    for (int level = Quality::kBest; level >= Quality::kLowest; --level) {
-        SCOPED_TRACE(fmt::format("quality {}", level));
-        Quality::setLevel(level);
-        const Bitmap frame = Capture();
-        const auto lightAt = [&](int x) { return frame.at(x, kRow).r; };
-        EXPECT_LT(lightAt(kCut - 4), 3) << "in front of the glow, the wall hides it";
-        EXPECT_THAT(frame.at(kFarBehind, kRow), IsColor({0.5f, 0.5f, 0.75f}, 4));
-        int steepest = 0;
-        for (int x = kCut - 4; x < kFarBehind; ++x)
-            steepest = std::max(steepest, lightAt(x + 1) - lightAt(x));
-        EXPECT_LT(steepest, 24) << "the glow comes back by a step of " << steepest << " in 255";
+// A real window's buffers are of the window system's formats, not the game's, down to the lowest quality.
+class DrawingInAWindow : public Drawing {
+protected:
+    DrawingInAWindow() : Drawing(Surface::Window) {}
+};
+
+TEST_F(DrawingInAWindow, AGlowFadesIntoASurfaceThatCutsItsPlane) {
+    ExpectAGlowToFadeIntoAWallAtEveryQuality();
+    EXPECT_THAT(log.lines, testing::Each(testing::Not(HasSubstr("depth"))));
+}
+
+// An error that something else left with the driver is reported as such, and takes no copy's softness away,
+// neither the first copy's nor a later one's.
+TEST_F(Drawing, AnErrorLeftFromBeforeIsNotTakenForTheDepthCopys) {
+    constexpr GLenum kNoSuchSwitch = 0;
+    AddAGlowCutByAWall();
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        glEnable(kNoSuchSwitch);
+        ExpectTheGlowToFadeIntoTheWall(Capture());
+        EXPECT_THAT(std::exchange(log.errors, {}),
+                    testing::ElementsAre("The graphics driver reports error 0x500"));
     }
+    EXPECT_THAT(log.lines, testing::Each(testing::Not(HasSubstr("depth"))));
 }
 
 TEST_F(Drawing, ALoopedLineKeepsItsWidthRoundItsCorners) {

@@ -15,6 +15,7 @@
 #include "puzzle/view/board/board_view.h"
 #include "puzzle/view/towers/tower_view.h"
 #include "puzzle/visuals/skin_controller.h"
+#include "support/log_capture.h"
 #include "ui/popups/popup_type.h"
 #include "ui/ui_controller.h"
 
@@ -227,14 +228,17 @@ TEST_F(FlowTest, ATransitionUndoneBeforeItsTurnNeverPlays) {
     EXPECT_THAT(buttonNames(), Contains("GameMenuButton"));
 }
 
-TEST_F(FlowTest, ThreeSlowWindowsInARowLowerTheQuality) {
+TEST_F(FlowTest, ThreeSlowWindowsInARowLowerTheQualityAndSaySoWhileThereIsALowerOne) {
     Play();
+    const LogCapture log;
     const auto playWindows = [&](std::initializer_list<float> frameRates) {
         for (const float rate : frameRates) Player(driver(), rate).Wait(8.05f);
         return Quality::level();
     };
     EXPECT_EQ(playWindows({40, 40, 60, 40}), Quality::kBest);
     EXPECT_EQ(playWindows({40, 40}), Quality::kBest - 1);
+    EXPECT_EQ(playWindows({40, 40, 40, 40, 40, 40, 40, 40, 40}), Quality::kLowest);
+    EXPECT_EQ(std::ranges::count(log.lines, "Decreasing Quality Settings"), 2);
 }
 
 TEST_F(FlowTest, TheDebugSettingsAddADialAndHideTheHint) {

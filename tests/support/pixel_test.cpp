@@ -19,12 +19,18 @@ MATCHER_P2(IsNear, expected, tolerance, "is near " + testing::PrintToString(expe
 
 }  // namespace
 
-PixelTest::PixelTest(Vec2i screenSize) {
+PixelTest::PixelTest(Vec2i screenSize, Surface surface) : window_(Open(screenSize, surface)) {
     Screen::setSize(screenSize);
 }
 
 PixelTest::~PixelTest() {
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+Window PixelTest::Open(Vec2i size, Surface surface) {
+    if (surface == Surface::Offscreen) return Window(Window::Offscreen{});
+    display_.emplace();
+    return Window(Window::Settings{.size = size});
 }
 
 Camera& PixelTest::AddCamera(Color clearColor) {

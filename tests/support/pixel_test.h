@@ -1,14 +1,17 @@
-// The fixture of tests that draw: a context without a display, a frame loop, and ways to judge pixels.
+// The fixture of tests that draw: a context without a display, or a real window on a display of the test's
+// own; a frame loop, and ways to judge pixels.
 #pragma once
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <ostream>
 
 #include "engine/os/desktop/window.h"
 #include "engine/os/frame_loop.h"
 #include "engine/render/bitmap.h"
 #include "support/log_capture.h"
+#include "support/virtual_display.h"
 
 namespace lumbrel {
 
@@ -18,7 +21,9 @@ inline constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 
 class PixelTest : public testing::Test {
 protected:
-    explicit PixelTest(Vec2i screenSize = {64, 64});
+    enum class Surface { Offscreen, Window };
+
+    explicit PixelTest(Vec2i screenSize = {64, 64}, Surface surface = Surface::Offscreen);
     // Fails the test if an error was logged and left in `log.errors`.
     ~PixelTest() override;
 
@@ -34,7 +39,10 @@ protected:
     LogCapture log;
 
 private:
-    Window window_{Window::Offscreen{}};
+    Window Open(Vec2i size, Surface surface);
+
+    std::optional<VirtualDisplay> display_;
+    Window window_;
     FrameLoop loop_{AudioDevice::Output::Loopback};
 };
 

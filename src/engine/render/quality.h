@@ -17,8 +17,11 @@ public:
     // Samples a pixel of the screen; 0 leaves edges as they are.
     static int samples() { return 2 * level_; }
 
-    // Soft pictures behind the scene are drawn with the screen's width and height divided by this.
+    // Soft pictures behind the scene are drawn with the screen's width and height divided by this, and then
+    // smoothed as they are stretched over it, but at the lowest level, where that costs about a tenth of the
+    // frame.
     static int backdropDivisor() { return level_ == kBest ? 1 : 2; }
+    static bool smoothsBackdrop() { return level_ > kLowest; }
 
     // A picture shown small is mixed from its two nearest sizes, instead of being taken from one.
     static bool blendsMipmaps() { return level_ == kBest; }

@@ -1,6 +1,6 @@
 // Where drawing to the screen goes: the window, or a buffer in its place when nothing is shown. The 3D
-// scene gets there by way of a multisampled buffer when the quality asks for one; the interface, whose
-// pictures bring their own soft edges, goes straight there.
+// scene gets there by way of buffers of its own, of formats that the game chooses, multisampled when the
+// quality asks for it; the interface, whose pictures bring their own soft edges, goes straight there.
 #pragma once
 
 #include <memory>
@@ -25,15 +25,15 @@ public:
     void Resolve();
 
     // A copy of the depth that the scene has so far, one value a pixel, 0 nearest and 1 farthest, within
-    // `pixels`; the rest of it is left as it was. Drawing goes on into the scene. Null when the target's
-    // depth cannot be copied.
+    // `pixels`; the rest of it is left as it was. Drawing goes on into the scene. Null, for the rest of the
+    // run, once a copy has failed.
     std::shared_ptr<const Texture> CopyDepth(const Rect& pixels);
 
 private:
-    // Its storage is made by the screen target, in the format of the depth that it copies.
+    // In the format of the scene's depth.
     class DepthTexture final : public Texture {
     public:
-        DepthTexture(Vec2i size, unsigned format);
+        explicit DepthTexture(Vec2i size);
         void Bind(int unit) const override;
         unsigned framebuffer() { return framebuffer_.name(); }
 
@@ -45,7 +45,6 @@ private:
     class Buffers {
     public:
         void Fit(Vec2i size, int samples, unsigned colorFormat);
-        void Release();
         unsigned framebuffer() { return framebuffer_.name(); }
 
     private:
@@ -56,13 +55,10 @@ private:
         GpuObject depth_{GpuObject::Kind::Renderbuffer};
     };
 
-    unsigned sceneFramebuffer();
-
     unsigned colorFormat_ = 0;
     Buffers standIn_;
-    Buffers multisampled_;
+    Buffers scene_;
     std::shared_ptr<DepthTexture> depthCopy_;
-    unsigned depthCopyFormat_ = 0;
     bool isDepthCopyBroken_ = false;
 };
 

@@ -37,6 +37,7 @@ public:
     PixelFormat format() const { return format_; }
     // Known to have no see-through pixel.
     virtual bool isOpaque() const { return isOpaque_; }
+    const TextureOptions& options() const { return options_; }
 
     // Replaces the part whose lower left corner is `origin`. The bytes are tight rows from the bottom up,
     // in the texture's format, with straight alpha. One with mipmaps is replaced only as a whole.

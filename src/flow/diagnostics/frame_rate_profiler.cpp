@@ -23,9 +23,11 @@ void FrameRateProfiler::EndWindow() {
 
     lowFpsIterationsCounter_ = fps < LowFPS ? lowFpsIterationsCounter_ + 1 : 0;
     if (lowFpsIterationsCounter_ < LowIterationsBeforeChangeQuality) return;
+    lowFpsIterationsCounter_ = 0;
+    // At the lowest level there is nothing left to lower.
+    if (Quality::level() == Quality::kLowest) return;
     Log::Info("Decreasing Quality Settings");
     Quality::DecreaseLevel();
-    lowFpsIterationsCounter_ = 0;
 }
 
 void DebugFPS::Update() {

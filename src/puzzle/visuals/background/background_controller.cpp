@@ -19,6 +19,10 @@ Vec2i WantedSize() {
     return glm::max(Screen::size() / Quality::backdropDivisor(), 1);
 }
 
+TextureOptions WantedOptions() {
+    return {.isFiltered = WantedSize() != Screen::size() && Quality::smoothsBackdrop()};
+}
+
 }  // namespace
 
 void BackgroundController::Init() {
@@ -45,12 +49,14 @@ void BackgroundController::Hide() {
 }
 
 void BackgroundController::Update() {
-    if (renderTexture_ && renderTexture_->size() != WantedSize()) MakeTexture();
+    if (!renderTexture_) return;
+    if (renderTexture_->size() != WantedSize()
+        || renderTexture_->options().isFiltered != WantedOptions().isFiltered)
+        MakeTexture();
 }
 
 void BackgroundController::MakeTexture() {
-    renderTexture_ = std::make_shared<RenderTexture>(
-        WantedSize(), TextureOptions{.isFiltered = WantedSize() != Screen::size()});
+    renderTexture_ = std::make_shared<RenderTexture>(WantedSize(), WantedOptions());
     parts_.backgroundCamera.targetTexture = renderTexture_;
     parts_.backgroundCamera.setEnabled(true);
     parts_.finalBackgroundImage.texture = renderTexture_;

@@ -1,0 +1,25 @@
+// An X server of the test's own, with no screen behind it, for what must be drawn in a real window. It is the
+// display of the whole process while it lives.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+
+namespace lumbrel {
+
+class VirtualDisplay {
+public:
+    // Throws std::runtime_error when the server cannot start.
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+private:
+    pid_t server_ = 0;
+    std::optional<std::string> previousDisplay_;
+};
+
+}  // namespace lumbrel
