@@ -282,6 +282,23 @@ TEST_F(Services, TheNoticeLeavesTheTopAndTheTowersTopsInSight) {
     }
 }
 
+// With the shop open on a nearly square window nothing shows along the top, and the board stands high, so
+// that the middle of the top edge is over a tower's top while a corner is free.
+TEST_F(Services, TheNoticeKeepsOffTheTowersTopsWithTheShopOpen) {
+    options.size = {801, 800};
+    Play({.position = {Normal, 5, 0}});
+    FinishLevel();
+    player().WaitUntil("the notice shows", [] { return !Notice().texts.empty(); });
+    player().Tap("SkinsButton");
+    ASSERT_TRUE(ui().atSkinShop());
+    for (const Vec2i size : {Vec2i(801, 800), {840, 800}}) {
+        driver().Resize(size);
+        player().Wait(0.3f);
+        ASSERT_THAT(Notice().texts, Not(IsEmpty()));
+        EXPECT_THAT(UnderTheNotice(), IsEmpty()) << "at " << size.x << " x " << size.y;
+    }
+}
+
 // A notice that comes in the main menu is placed again as play begins, in every frame of the change.
 TEST_F(Services, ANoticeFromTheMainMenuMakesWayForThePlay) {
     Start({.position = {Normal, 8, 0}});

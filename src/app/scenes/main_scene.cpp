@@ -224,7 +224,7 @@ AchievementNotice::Surroundings NoticeSurroundings(SceneObject& gameplayUI, cons
     std::vector<Rect> title;
     AddShownBoxes(topPanel.object(), 1, title);
     around.showsTitle = !title.empty();
-    if (!around.taken.empty()) around.spared = TowersTops();
+    around.spared = TowersTops();
     return around;
 }
 

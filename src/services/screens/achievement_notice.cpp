@@ -96,17 +96,32 @@ void AchievementNotice::Place() {
                && std::ranges::none_of(around.taken, [&](const Rect& r) { return r.Overlaps(box); });
     };
 
-    // In order of preference. With nothing along the top, it keeps to the middle of the top edge.
+    const auto covered = [&](const Spot& spot) {
+        float area = 0;
+        for (const Rect& r : around.spared) area += OverlapArea(r, spot.box);
+        return area;
+    };
+
+    // In order of preference. With nothing along the top, it keeps to the middle of the top edge, unless a
+    // tower's top is there and a corner spares them all, at its size or shrunk to 1. Where none does, it
+    // stays in the middle rather than go from corner to corner after what covers least as the board moves.
     std::vector<Spot> spots;
     const float gap = kGap * pixelsPerUnit;
+    const float corner = around.cornerMargin * pixelsPerUnit;
     if (around.taken.empty()) {
         const float width = notice.width() * around.scale * pixelsPerUnit;
         spots.push_back(
             {boxAt({room.center().x - width / 2, room.max.y - kEdgeMargin * pixelsPerUnit}, around.scale),
              around.scale});
+        for (const float scale : {around.scale, 1.0f}) {
+            const float cornerWidth = notice.width() * scale * pixelsPerUnit;
+            for (const float left : {room.min.x + corner, room.max.x - corner - cornerWidth}) {
+                const Spot inTheCorner{boxAt({left, room.max.y - corner}, scale), scale};
+                if (covered(inTheCorner) == 0) spots.push_back(inTheCorner);
+            }
+        }
     } else {
         // Beside the title, from the left corner past whatever is in the way.
-        const float corner = around.cornerMargin * pixelsPerUnit;
         const auto besideTitle = [&](float scale) -> std::optional<Spot> {
             Vec2 topLeft{room.min.x + corner, room.max.y - corner};
             for (Rect box = boxAt(topLeft, scale); box.max.x <= room.max.x - corner;
@@ -133,11 +148,6 @@ void AchievementNotice::Place() {
         }
     }
 
-    const auto covered = [&](const Spot& spot) {
-        float area = 0;
-        for (const Rect& r : around.spared) area += OverlapArea(r, spot.box);
-        return area;
-    };
     std::vector<Spot> free;
     std::ranges::copy_if(spots, std::back_inserter(free), isFree, &Spot::box);
     const Spot& chosen = free.empty() ? spots.front() : *std::ranges::min_element(free, {}, covered);
