@@ -196,7 +196,7 @@ TEST_F(ShippedLevels, PicturesAreNoHarderThanTheirNeighbours) {
                         hardestNear = std::min(hardestNear, hardest(near));
                 }
             }
-            EXPECT_GE(allowed, hardestNear) << luck;
+            EXPECT_GE(allowed, hardestNear) << "its own luck " << luck;
         }
     }
 }
