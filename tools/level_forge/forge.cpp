@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <limits>
 #include <set>
 
 #include "level_forge/chance.h"
@@ -26,13 +27,17 @@ constexpr int kLastGentleHardPicture = 50;
 constexpr int kLastChoiceLevel = 50;
 constexpr int kDraftsOfAChoiceLevel = 6;
 
-// A picture is as hard as a level of its band: no harder than the band's hardest ordinary board, with room
-// for the error of an estimate, and after the first levels not won by every order of moves.
+// A picture is as hard as the levels around it: no harder than the hardest ordinary board of its band, nor
+// than that of the `kNeighbours` levels on either side, with room for the error of an estimate, and after the
+// first levels not won by every order of moves.
+constexpr int kNeighbours = 10;
 constexpr double kPictureLuckMargin = 1.25;
 constexpr int kLastLevelOfAnyOrder = 10;
 constexpr double kMostPictureLuck = 0.9;
-// Cut as before while a cut keeps to the band, so that those pictures stay as they were.
+// Cut as before while a cut keeps to its neighbours, so that those pictures stay as they were.
 constexpr int kPlainPictureAttempts = 3;
+// A large picture may have no cut as easy as its neighbours. After this many attempts it takes the nearest.
+constexpr int kMaxPictureAttempts = 100;
 
 using Hash = std::vector<std::uint8_t>;
 
@@ -70,14 +75,20 @@ public:
         std::optional<Draft> best;
         for (int wanted = job.number <= kLastChoiceLevel && !isPicture ? kDraftsOfAChoiceLevel : 1;
              wanted > 0; ++job.attempts) {
+            if (isPicture && best && job.attempts >= kMaxPictureAttempts) break;
             if (job.attempts == kMaxAttempts) {
                 throw std::runtime_error(
                     fmt::format("Level {} of {} cannot be made", job.number, Name(job.course->mode)));
             }
             std::optional<Draft> draft = isPicture ? TryPicture(job) : TryOrdinary(job);
             if (!draft) continue;
-            --wanted;
+            if (!isPicture || draft->cost == 0) --wanted;
             if (!best || draft->cost < best->cost) best = std::move(draft);
+        }
+        if (best->harder > 1) {
+            fmt::print(stderr,
+                       "{} {}: no cut was as easy as it may be; the nearest is {:.2f} times as hard\n",
+                       Name(job.course->mode), job.number, best->harder);
         }
         job.level = std::move(best->level);
     }
@@ -85,7 +96,8 @@ public:
 private:
     struct Draft {
         Level level;
-        float cost = 0;  // of its worst board
+        float cost = 0;     // of its worst board; of a picture, how far it is too hard
+        double harder = 1;  // how many times as hard a picture is as it may be
     };
 
     std::optional<Draft> TryPicture(const Job& job) const {
@@ -98,10 +110,14 @@ private:
         std::optional<Board> board = gallery_.At(mode, job.number).Split(gentle, random, wished);
         if (!board) return std::nullopt;
         const double luck = ReckonLuck(*board);
-        if (luck < window.least || luck > window.most) return std::nullopt;
+        if (luck > window.most) return std::nullopt;
 
         Draft draft;
         draft.level.push_back(std::move(*board));
+        if (luck < window.least) {
+            draft.cost = std::max(LuckDistance(luck, window.least), std::numeric_limits<float>::min());
+            draft.harder = window.least / luck;
+        }
         return draft;
     }
 
@@ -176,29 +192,39 @@ void MakeAll(const Smith& smith, std::vector<Job> jobs, int threads, Register& m
     }
 }
 
-// The least luck of the ordinary boards of each band, by its last level.
+// The least luck of the ordinary boards of each level.
 std::map<int, double> HardestOrdinaryBoards(const Course& course, const std::map<int, Level>& levels,
                                             int threads) {
-    std::vector<const Board*> boards;
+    std::vector<std::pair<int, const Board*>> boards;
     for (const auto& [number, level] : levels) {
         if (course.IsBonusLevel(number)) continue;
-        for (const Board& board : level) boards.push_back(&board);
+        for (const Board& board : level) boards.emplace_back(number, &board);
     }
     std::vector<double> lucks(boards.size());
-    ForEachAtOnce(boards.size(), threads, [&](std::size_t i) { lucks[i] = MeasureLuck(*boards[i]); });
+    ForEachAtOnce(boards.size(), threads, [&](std::size_t i) { lucks[i] = MeasureLuck(*boards[i].second); });
 
     std::map<int, double> hardest;
-    std::size_t i = 0;
-    for (const auto& [number, level] : levels) {
-        if (course.IsBonusLevel(number)) continue;
-        double& least = hardest.try_emplace(course.BandOf(number).lastLevel, 1.0).first->second;
-        for (std::size_t end = i + level.size(); i < end; ++i) least = std::min(least, lucks[i]);
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        double& least = hardest.try_emplace(boards[i].first, 1.0).first->second;
+        least = std::min(least, lucks[i]);
     }
     return hardest;
 }
 
-LuckWindow PictureWindow(const Course& course, int level, double hardestOrdinary) {
-    const double least = hardestOrdinary * kPictureLuckMargin;
+// Of the ordinary levels from `first` to `last`; 0 if there are none.
+double HardestAmong(const std::map<int, double>& hardest, int first, int last) {
+    const auto begin = hardest.lower_bound(first);
+    const auto end = hardest.upper_bound(last);
+    if (begin == end) return 0;
+    return std::min_element(begin, end, [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->second;
+}
+
+LuckWindow PictureWindow(const Course& course, int level, const std::map<int, double>& hardest) {
+    const Band& band = course.BandOf(level);
+    const double least = kPictureLuckMargin
+                         * std::max(HardestAmong(hardest, course.FirstLevelOf(band), band.lastLevel),
+                                    HardestAmong(hardest, level - kNeighbours, level + kNeighbours));
     const double most = level <= kLastLevelOfAnyOrder ? 1 : kMostPictureLuck;
     return {least, most, std::clamp(course.TypicalLuck(level), least, most)};
 }
@@ -229,11 +255,7 @@ Collection ForgeCollection(const std::filesystem::path& content, const ForgeOpti
         if (course.hasPictures)
             hardest[course.mode] = HardestOrdinaryBoards(course, collection[course.mode], options.threads);
     }
-    for (Job& job : pictures) {
-        const Course& course = *job.course;
-        const auto band = hardest[course.mode].find(course.BandOf(job.number).lastLevel);
-        job.window = PictureWindow(course, job.number, band == hardest[course.mode].end() ? 0 : band->second);
-    }
+    for (Job& job : pictures) job.window = PictureWindow(*job.course, job.number, hardest[job.course->mode]);
     MakeAll(smith, std::move(pictures), options.threads, made, collection);
     return collection;
 }

@@ -130,8 +130,9 @@ private:
     std::size_t positions_ = 0;
 };
 
-// Enough for any ordinary board, and for pictures whose towers have few wrong ways to fall.
-constexpr std::size_t kMaxCountedPositions = 200'000;
+// Enough for pictures whose towers have few wrong ways to fall. Past that, counting takes longer than the
+// games of an estimate, and more so the larger the picture.
+constexpr std::size_t kMaxCountedPositions = 3'000;
 constexpr std::uint64_t kReckoningSeed = 1;
 
 }  // namespace
