@@ -44,7 +44,29 @@ Texture::Texture(Vec2i size, PixelFormat format, TextureOptions options)
 Texture::Texture(const Bitmap& bitmap, PixelFormat format, TextureOptions options)
     : Texture(bitmap.size(), format, options) {
     isOpaque_ = std::ranges::all_of(bitmap.pixels(), [](Color32 pixel) { return pixel.a == 255; });
+    FindPlainWhite(bitmap);
     AddPatch({0, 0}, bitmap.size(), PixelBytes(bitmap, format));
+}
+
+void Texture::FindPlainWhite(const Bitmap& bitmap) const {
+    plainWhite_.clear();
+    if (format_ != PixelFormat::Rgba8) return;
+    plainWhite_.reserve(bitmap.pixels().size());
+    for (const Color32 pixel : bitmap.pixels()) plainWhite_.push_back(pixel == Color32{255, 255, 255, 255});
+}
+
+bool Texture::IsPlainWhite(const Rect& uv) const {
+    if (plainWhite_.empty()) return false;
+    // A filtered sample mixes the four texels whose centres surround it; edges are clamped.
+    const Vec2 from = uv.min * Vec2(size_) - 0.5f, to = uv.max * Vec2(size_) - 0.5f;
+    const Vec2i low = glm::clamp(Vec2i(glm::floor(from)), Vec2i(0), size_ - 1);
+    const Vec2i high = glm::clamp(Vec2i(glm::floor(to)) + 1, Vec2i(0), size_ - 1);
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            if (!plainWhite_[y * size_.x + x]) return false;
+        }
+    }
+    return true;
 }
 
 std::shared_ptr<const Texture> Texture::Load(std::string_view asset, TextureOptions options) {
@@ -69,6 +91,7 @@ void Texture::Update(Vec2i origin, Vec2i size, ByteView bytes) {
         throw std::invalid_argument("A texture update does not fit its texture");
     }
     isOpaque_ = false;
+    plainWhite_.clear();
     if (size == size_) pending_.clear();
     AddPatch(origin, size, Bytes(bytes.begin(), bytes.end()));
 }
@@ -110,6 +133,7 @@ void Texture::Create() const {
     if (!file_.empty()) {
         const Bitmap bitmap = Bitmap::LoadPng(file_);
         if (bitmap.size() != size_) throw FileError(file_, "the picture changed while the game ran");
+        FindPlainWhite(bitmap);
         AddPatch({0, 0}, size_, PixelBytes(bitmap, format_));
     } else if (!isOpaque() && (pending_.empty() || pending_.front().size != size_)) {
         pending_.insert(pending_.begin(), {{0, 0}, size_, Bytes(size_.x * size_.y * BytesPerPixel(format_))});
