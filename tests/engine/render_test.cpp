@@ -191,14 +191,16 @@ TEST_F(Drawing, OnlyAnOpaqueOverlayOverTheWholeScreenHidesTheScene) {
     EXPECT_THAT(Capture().at(0, 0), IsColor(kBlue)) << "a camera whose picture is the cover";
 }
 
-// A panel of 16 texels, sliced 4 from each edge: opaque white but for a red rim at its very edge, and
-// whatever `spoil` does.
+// A panel of 16 texels, sliced 4 from each edge: opaque white but for a red rim at its very edge, clear
+// corners, and whatever `spoil` does.
 Bitmap PanelPicture(const std::function<void(Bitmap&)>& spoil = {}) {
     Bitmap picture({16, 16}, ToBytes(kWhite));
     for (int i = 0; i < 16; ++i) {
         for (const Vec2i texel : {Vec2i(i, 0), Vec2i(i, 15), Vec2i(0, i), Vec2i(15, i)})
             picture.at(texel.x, texel.y) = ToBytes(kRed);
     }
+    for (const Vec2i corner : {Vec2i(0, 0), Vec2i(0, 15), Vec2i(15, 0), Vec2i(15, 15)})
+        picture.at(corner.x, corner.y) = {};
     if (spoil) spoil(picture);
     return picture;
 }

@@ -49,10 +49,15 @@ Texture::Texture(const Bitmap& bitmap, PixelFormat format, TextureOptions option
 }
 
 void Texture::FindPlainWhite(const Bitmap& bitmap) const {
+    // An opaque picture is seldom sliced, and may be large.
     plainWhite_.clear();
-    if (format_ != PixelFormat::Rgba8) return;
-    plainWhite_.reserve(bitmap.pixels().size());
-    for (const Color32 pixel : bitmap.pixels()) plainWhite_.push_back(pixel == Color32{255, 255, 255, 255});
+    const std::span<const Color32> pixels = bitmap.pixels();
+    const auto isSeeThrough = [](Color32 pixel) { return pixel.a < 255; };
+    if (format_ != PixelFormat::Rgba8 || std::ranges::none_of(pixels, isSeeThrough)) return;
+    plainWhite_.assign(pixels.size(), false);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i] == Color32{255, 255, 255, 255}) plainWhite_[i] = true;
+    }
 }
 
 bool Texture::IsPlainWhite(const Rect& uv) const {

@@ -39,7 +39,8 @@ public:
     // Known to have no see-through pixel.
     virtual bool isOpaque() const { return isOpaque_; }
     // Known to give opaque white wherever it is sampled inside these texture coordinates, filtered or not,
-    // when drawn no smaller than it is. What is known comes from the picture as last decoded whole.
+    // when drawn no smaller than it is. Only a picture with see-through pixels keeps track of this, and
+    // only from when it was last decoded whole.
     bool IsPlainWhite(const Rect& uv) const;
 
     // Replaces the part whose lower left corner is `origin`. The bytes are tight rows from the bottom up,
