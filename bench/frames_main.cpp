@@ -24,6 +24,7 @@ constexpr int kFinger = 0;
 constexpr int kDragFrames = 12, kFallFrames = 40;
 // Seconds, by which everything that a new board sets moving has come to rest.
 constexpr float kCalmTime = 3;
+constexpr std::string_view kPlay = "Whole frame";
 
 // The time that passes, and the processor time of all threads; in milliseconds.
 struct Cost {
@@ -41,7 +42,8 @@ bool IsAtLastSubLevel() {
     return SharedData::currentLevel.subLevelIndex + 1 == SharedData::totalSubLevelsInLevel;
 }
 
-void MeasureWholeFrames(Driver& driver, Table& table) {
+// Measures what is on the screen now, at every level of quality, against a floor frame of the same level.
+void MeasureWholeFrames(Driver& driver, Table& table, std::string_view screen) {
     for (int level = Quality::kBest; level >= Quality::kLowest; --level) {
         Quality::setLevel(level);
         driver.Draw(kWarmUpFrames);
@@ -54,15 +56,34 @@ void MeasureWholeFrames(Driver& driver, Table& table) {
             whole.Measure([&] { driver.Draw(); });
             undrawn.Time([&] { driver.Step(); });
         }
-        table.Row(fmt::format("Whole frame / floor frame, quality {}", level),
+        table.Row(fmt::format("{} / floor frame, quality {}", screen, level),
                   whole.wall.median() / floor.wall.median(), 4,
                   fmt::format("{:.2f} / {:.2f} ms; processor time {:.1f} / {:.1f} ms", whole.wall.median(),
                               floor.wall.median(), whole.processor.median(), floor.processor.median()));
-        if (level > Quality::kLowest) continue;
+        if (level > Quality::kLowest || screen != kPlay) continue;
         table.Row("Frame without drawing / lowest floor frame", undrawn.median() / floor.wall.median(), 0.1,
                   fmt::format("{:.3f} / {:.2f} ms", undrawn.median(), floor.wall.median()));
     }
     Quality::setLevel(Quality::kBest);
+}
+
+// The screens that open over play, each measured as it stands once open; play is as it was afterwards.
+void MeasureScreensOverPlay(Driver& driver, Table& table) {
+    Player player(driver);
+    const auto tapThrough = [&](std::initializer_list<std::string_view> buttons) {
+        for (const std::string_view button : buttons) player.Tap(button);
+    };
+
+    tapThrough({"GameMenuButton"});
+    MeasureWholeFrames(driver, table, "Game menu");
+    tapThrough({"[Button_Options]"});
+    MeasureWholeFrames(driver, table, "Options over play");
+    tapThrough({"[Button_Back]", "[Button_Back]"});
+
+    tapThrough({"SkinsButton"});
+    MeasureWholeFrames(driver, table, "Skins shop");
+    tapThrough({"ShopContinue"});
+    player.Wait(kCalmTime);
 }
 
 // All but the last, which would end the level. Gives the allocations of the frames that it took.
@@ -157,7 +178,8 @@ int main() {
     player.Wait(kCalmTime);
 
     Table table;
-    MeasureWholeFrames(driver, table);
+    MeasureWholeFrames(driver, table, kPlay);
+    MeasureScreensOverPlay(driver, table);
     CountAllocations(driver, table);
     MeasureGrowth(driver, table);
     return table.exitCode();

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_batcher.h"
 #include "support/data_path.h"
 #include "support/pixel_test.h"
 
@@ -224,6 +225,74 @@ TEST_F(Drawing, OnlyAnOpaqueOverlayOverTheWholeScreenHidesTheScene) {
     camera.targetTexture = std::make_shared<RenderTexture>(Vec2i(8, 8));
     cover.texture = camera.targetTexture;
     EXPECT_THAT(Capture().at(0, 0), IsColor(kBlue)) << "a camera whose picture is the cover";
+}
+
+// A panel of 16 texels, sliced 4 from each edge: opaque white but for a red rim at its very edge, clear
+// corners, and whatever `spoil` does.
+Bitmap PanelPicture(const std::function<void(Bitmap&)>& spoil = {}) {
+    Bitmap picture({16, 16}, ToBytes(kWhite));
+    for (int i = 0; i < 16; ++i) {
+        for (const Vec2i texel : {Vec2i(i, 0), Vec2i(i, 15), Vec2i(0, i), Vec2i(15, i)})
+            picture.at(texel.x, texel.y) = ToBytes(kRed);
+    }
+    for (const Vec2i corner : {Vec2i(0, 0), Vec2i(0, 15), Vec2i(15, 0), Vec2i(15, 15)})
+        picture.at(corner.x, corner.y) = {};
+    if (spoil) spoil(picture);
+    return picture;
+}
+
+Sprite Panel(const Bitmap& picture) {
+    return {
+        .texture = std::make_shared<Texture>(picture), .rect = {{0, 0}, {16, 16}}, .border = {4, 4, 4, 4}};
+}
+
+std::vector<const Texture*> OverlayBatches() {
+    UIBatcher batcher;
+    Canvas::Gather(nullptr, batcher);
+    std::vector<const Texture*> textures;
+    for (const UIBatcher::Batch& batch : batcher.batches()) textures.push_back(batch.mesh.texture);
+    return textures;
+}
+
+TEST_F(Drawing, APanelsPlainWhiteMiddleIsDrawnWithoutItsTextureAndLooksTheSame) {
+    camera.clearColor = kBlue;
+    const Bitmap picture = PanelPicture();
+    const Sprite panel = Panel(picture);
+    AddCanvas(nullptr).AddRect("Panel").Size(48).Add<Image>(&panel, kGreen.WithAlpha(0.5f));
+    EXPECT_THAT(OverlayBatches(), testing::ElementsAre(nullptr, panel.texture.get()));
+    const Bitmap plain = Capture();
+    EXPECT_THAT(plain.at(32, 32), IsColor({0, 0.5f, 0.5f}));
+
+    // An update leaves the texture knowing nothing of its pixels, so the same ones are sampled.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(picture.pixels().data());
+    std::const_pointer_cast<Texture>(panel.texture)->Update({0, 0}, {16, 16}, std::span(bytes, 16 * 16 * 4));
+    EXPECT_THAT(OverlayBatches(), testing::ElementsAre(panel.texture.get()));
+    EXPECT_TRUE(std::ranges::equal(Capture().pixels(), plain.pixels())) << "the same pixels either way";
+}
+
+TEST_F(Drawing, APanelsMiddleIsSampledWhereItsTexelsOrItsSizeCouldShow) {
+    const struct {
+        std::string_view what;
+        std::function<void(Bitmap&)> spoil;
+        float size;
+    } cases[] = {
+        {"a grey texel in the middle",
+         [](Bitmap& b) {
+             b.at(7, 8) = {250, 250, 250, 255};
+         },
+         48},
+        {"a clear texel in the middle", [](Bitmap& b) { b.at(8, 7).a = 254; }, 48},
+        {"a red texel that filtering reaches", [](Bitmap& b) { b.at(3, 8) = ToBytes(kRed); }, 48},
+        {"a middle drawn smaller than its texels", {}, 8 + 6},
+    };
+    for (const auto& [what, spoil, size] : cases) {
+        const Sprite panel = Panel(PanelPicture(spoil));
+        RectTransform& rect = AddCanvas(nullptr).AddRect("Panel").Size(size);
+        rect.Add<Image>(&panel);
+        EXPECT_THAT(OverlayBatches(), testing::ElementsAre(panel.texture.get())) << what;
+        rect.parent()->Destroy();
+        Step();
+    }
 }
 
 TEST(Mipmap, AveragesEachChannelAndKeepsOddSizesCentred) {

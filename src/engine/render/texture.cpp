@@ -44,7 +44,34 @@ Texture::Texture(Vec2i size, PixelFormat format, TextureOptions options)
 Texture::Texture(const Bitmap& bitmap, PixelFormat format, TextureOptions options)
     : Texture(bitmap.size(), format, options) {
     isOpaque_ = std::ranges::all_of(bitmap.pixels(), [](Color32 pixel) { return pixel.a == 255; });
+    FindPlainWhite(bitmap);
     AddPatch({0, 0}, bitmap.size(), PixelBytes(bitmap, format));
+}
+
+void Texture::FindPlainWhite(const Bitmap& bitmap) const {
+    // An opaque picture is seldom sliced, and may be large.
+    plainWhite_.clear();
+    const std::span<const Color32> pixels = bitmap.pixels();
+    const auto isSeeThrough = [](Color32 pixel) { return pixel.a < 255; };
+    if (format_ != PixelFormat::Rgba8 || std::ranges::none_of(pixels, isSeeThrough)) return;
+    plainWhite_.assign(pixels.size(), false);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i] == Color32{255, 255, 255, 255}) plainWhite_[i] = true;
+    }
+}
+
+bool Texture::IsPlainWhite(const Rect& uv) const {
+    if (plainWhite_.empty()) return false;
+    // A filtered sample mixes the four texels whose centres surround it; edges are clamped.
+    const Vec2 from = uv.min * Vec2(size_) - 0.5f, to = uv.max * Vec2(size_) - 0.5f;
+    const Vec2i low = glm::clamp(Vec2i(glm::floor(from)), Vec2i(0), size_ - 1);
+    const Vec2i high = glm::clamp(Vec2i(glm::floor(to)) + 1, Vec2i(0), size_ - 1);
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            if (!plainWhite_[y * size_.x + x]) return false;
+        }
+    }
+    return true;
 }
 
 std::shared_ptr<const Texture> Texture::Load(std::string_view asset, TextureOptions options) {
@@ -69,6 +96,7 @@ void Texture::Update(Vec2i origin, Vec2i size, ByteView bytes) {
         throw std::invalid_argument("A texture update does not fit its texture");
     }
     isOpaque_ = false;
+    plainWhite_.clear();
     if (size == size_) pending_.clear();
     AddPatch(origin, size, Bytes(bytes.begin(), bytes.end()));
 }
@@ -110,6 +138,7 @@ void Texture::Create() const {
     if (!file_.empty()) {
         const Bitmap bitmap = Bitmap::LoadPng(file_);
         if (bitmap.size() != size_) throw FileError(file_, "the picture changed while the game ran");
+        FindPlainWhite(bitmap);
         AddPatch({0, 0}, size_, PixelBytes(bitmap, format_));
     } else if (!isOpaque() && (pending_.empty() || pending_.front().size != size_)) {
         pending_.insert(pending_.begin(), {{0, 0}, size_, Bytes(size_.x * size_.y * BytesPerPixel(format_))});

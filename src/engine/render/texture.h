@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/rect.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu_object.h"
 
@@ -38,6 +39,10 @@ public:
     // Known to have no see-through pixel.
     virtual bool isOpaque() const { return isOpaque_; }
     const TextureOptions& options() const { return options_; }
+    // Known to give opaque white wherever it is sampled inside these texture coordinates, filtered or not,
+    // when drawn no smaller than it is. Only a picture with see-through pixels keeps track of this, and
+    // only from when it was last decoded whole.
+    bool IsPlainWhite(const Rect& uv) const;
 
     // Replaces the part whose lower left corner is `origin`. The bytes are tight rows from the bottom up,
     // in the texture's format, with straight alpha. One with mipmaps is replaced only as a whole.
@@ -56,6 +61,7 @@ private:
     };
 
     void AddPatch(Vec2i origin, Vec2i size, std::vector<std::uint8_t> bytes) const;
+    void FindPlainWhite(const Bitmap& bitmap) const;
     void Create() const;
     void Upload(Patch patch) const;
     int levels() const;
@@ -64,6 +70,8 @@ private:
     const PixelFormat format_;
     const TextureOptions options_;
     bool isOpaque_ = false;
+    // Whether each texel is opaque white, row by row from the bottom; empty when that is not known.
+    mutable std::vector<bool> plainWhite_;
     std::string file_;
     mutable std::vector<Patch> pending_;
     mutable GpuObject gpu_{GpuObject::Kind::Texture};

@@ -8,6 +8,7 @@ void UIMesh::Clear() {
     texture = nullptr;
     vertices.clear();
     indices.clear();
+    plainIndices = 0;
 }
 
 void UIMesh::AddQuad(const Rect& place, const Rect& uv, Color32 color) {

@@ -23,6 +23,9 @@ struct UIMesh {
     const Texture* texture = nullptr;  // null draws plain colour
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;
+    // The first of the indices make triangles that overlap no others of the mesh, and where the texture is
+    // plain white: they are drawn as plain colour, which is cheaper and looks the same.
+    std::size_t plainIndices = 0;
 
     // Keeps its memory.
     void Clear();

@@ -26,7 +26,15 @@ Rect Fitted(const Rect& room, Vec2 shape, Vec2 pivot) {
     return {corner, corner + size};
 }
 
-void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& place, float scale, float cut, Color32 color) {
+// Of the three by three slices, between lines from the bottom left.
+Rect Cell(const std::array<Vec2, 4>& lines, int x, int y) {
+    return {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+}
+
+// The middle slice comes first, and is drawn as plain colour where the texture is plain white there and is
+// drawn no smaller than it is: that spares sampling most of a large panel.
+void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& place, float scale, float pixelsPerUnit,
+               float cut, Color32 color) {
     const Vec2 low(sprite.border.left, sprite.border.bottom);
     const Vec2 high(sprite.border.right, sprite.border.top);
 
@@ -42,12 +50,22 @@ void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& place, float scal
     const std::array lines{place.min, place.min + low * unitsPerTexel, place.max - high * unitsPerTexel,
                            place.max};
     const std::array uvLines{uv.min, uv.min + low * texel, uv.max - high * texel, uv.max};
+    const auto addCell = [&](int x, int y) {
+        AddCutQuad(mesh, Cell(lines, x, y), Cell(uvLines, x, y), cut, color);
+    };
+
+    // Twice as large as the texels leaves a margin for rounding in the choice of the sampled size.
+    const Vec2 middleTexels = Cell(uvLines, 1, 1).size() / texel;
+    const Vec2 middlePixels = Cell(lines, 1, 1).size() * pixelsPerUnit;
+    const bool isMiddlePlain = middlePixels.x >= 2 * middleTexels.x && middlePixels.y >= 2 * middleTexels.y
+                               && sprite.texture->IsPlainWhite(Cell(uvLines, 1, 1));
+    if (isMiddlePlain) {
+        addCell(1, 1);
+        mesh.plainIndices = mesh.indices.size();
+    }
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const auto cell = [&](const auto& of) {
-                return Rect{{of[x].x, of[y].y}, {of[x + 1].x, of[y + 1].y}};
-            };
-            AddCutQuad(mesh, cell(lines), cell(uvLines), cut, color);
+            if (!isMiddlePlain || x != 1 || y != 1) addCell(x, y);
         }
     }
 }
@@ -58,14 +76,14 @@ Image::Image(const Sprite* shown, Color tint) : sprite(shown) {
     color = tint;
 }
 
-void Image::BuildMesh(UIMesh& mesh, float) {
+void Image::BuildMesh(UIMesh& mesh, float pixelsPerUnit) {
     Rect place = rectTransform().rect();
     if (sprite && preserveAspect) place = Fitted(place, sprite->size(), rectTransform().pivot());
     const float cut = fillAmount < 1 ? Lerp(place.min.x, place.max.x, fillAmount) : place.max.x;
 
     if (sprite) mesh.texture = sprite->texture.get();
     if (sprite && sprite->hasBorder()) {
-        AddSlices(mesh, *sprite, place, borderScale, cut, ToBytes(color));
+        AddSlices(mesh, *sprite, place, borderScale, pixelsPerUnit, cut, ToBytes(color));
     } else {
         AddCutQuad(mesh, place, sprite ? sprite->uvRect() : kWholeTexture, cut, ToBytes(color));
     }

@@ -40,11 +40,24 @@ void UIBatcher::Add(const UIMesh& mesh, const std::optional<UIClip>& clip) {
         cover_ = mesh;
         return;
     }
+    const std::span<const std::uint32_t> indices = mesh.indices;
+    const std::size_t plain = mesh.texture ? std::min(mesh.plainIndices, indices.size()) : 0;
+    AddPart(mesh, indices.first(plain), nullptr, clip);
+    AddPart(mesh, indices.subspan(plain), mesh.texture, clip);
+}
 
-    Batch& batch = BatchFor(mesh.texture, clip, bounds);
-    const auto first = static_cast<std::uint32_t>(batch.mesh.vertices.size());
+void UIBatcher::AddPart(const UIMesh& mesh, std::span<const std::uint32_t> indices, const Texture* texture,
+                        const std::optional<UIClip>& clip) {
+    if (indices.empty()) return;
+    const Vec2 first = mesh.vertices[indices.front()].position;
+    Rect bounds{first, first};
+    for (const std::uint32_t index : indices) bounds = bounds.Including(mesh.vertices[index].position);
+    if (!bounds.Overlaps({Vec2(0), Screen::size()}) || (clip && !bounds.Overlaps(clip->rect))) return;
+
+    Batch& batch = BatchFor(texture, clip, bounds);
+    const auto start = static_cast<std::uint32_t>(batch.mesh.vertices.size());
     batch.mesh.vertices.insert(batch.mesh.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-    for (const std::uint32_t index : mesh.indices) batch.mesh.indices.push_back(first + index);
+    for (const std::uint32_t index : indices) batch.mesh.indices.push_back(start + index);
     batch.covered.push_back(bounds);
 }
 

@@ -35,6 +35,9 @@ public:
     std::span<const Batch> batches() const { return std::span(batches_).first(count_); }
 
 private:
+    // Those of the mesh's triangles that these indices make, drawn with this texture.
+    void AddPart(const UIMesh& mesh, std::span<const std::uint32_t> indices, const Texture* texture,
+                 const std::optional<UIClip>& clip);
     Batch& BatchFor(const Texture* texture, const std::optional<UIClip>& clip, const Rect& bounds);
 
     UIMesh cover_;
