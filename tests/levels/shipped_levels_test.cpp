@@ -170,8 +170,9 @@ TEST_F(ShippedLevels, DifficultyRisesWithinLevelsAndAlongTheCurve) {
 TEST_F(ShippedLevels, PicturesAreNoHarderThanTheirNeighbours) {
     constexpr int kNeighbours = 10;
     constexpr int kLastLevelOfAnyOrder = 10;
-    // Pictures that no cut makes as easy, and how much harder the nearest is. The forge names them.
-    const std::map<std::pair<GameMode, int>, double> harderThanNeighbours = {{{Normal, 740}, 1.25}};
+    // Pictures that no cut makes as easy, and how many times as hard as their hardest neighbour they may be
+    // (the shipped one is 1.21). The forge names them.
+    const std::map<std::pair<GameMode, int>, double> harderThanNeighbours = {{{Normal, 740}, 1.22}};
     for (const GameMode mode : {Normal, Hard}) {
         std::map<int, double> hardestOf;  // the ordinary levels measured so far
         const auto hardest = [&](int level) {
