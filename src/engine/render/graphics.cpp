@@ -153,7 +153,17 @@ Bitmap CaptureFrame() {
 
 void Finish() {
     glFinish();
-    if (const GLenum error = glGetError()) Log::Error("The graphics driver reports error {:#x}", error);
+    ReportErrors();
+}
+
+unsigned TakeError() {
+    const GLenum first = glGetError();
+    for (GLenum error = first; error != GL_NO_ERROR;) error = glGetError();
+    return first;
+}
+
+void ReportErrors() {
+    if (const unsigned error = TakeError()) Log::Error("The graphics driver reports error {:#x}", error);
 }
 
 }  // namespace lumbrel::Graphics

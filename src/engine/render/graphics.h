@@ -15,4 +15,9 @@ Bitmap CaptureFrame();
 // Waits until the graphics card has done all that it was given, and logs an error if it refused anything.
 void Finish();
 
+// The first of the errors that the graphics driver holds, or 0 for none; it holds none afterwards.
+unsigned TakeError();
+// Logs the first of them, if there is any; the driver holds none afterwards.
+void ReportErrors();
+
 }  // namespace lumbrel::Graphics

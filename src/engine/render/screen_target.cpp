@@ -4,6 +4,7 @@
 
 #include "engine/os/log.h"
 #include "engine/os/screen.h"
+#include "engine/render/graphics.h"
 #include "engine/render/quality.h"
 
 namespace lumbrel {
@@ -19,13 +20,6 @@ GLenum WindowColorFormat() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
     return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-}
-
-// The first of the errors that the driver holds, and none are left.
-GLenum TakeError() {
-    const GLenum first = glGetError();
-    for (GLenum error = first; error != GL_NO_ERROR;) error = glGetError();
-    return first;
 }
 
 void Bind(GLuint framebuffer) {
@@ -56,7 +50,7 @@ void ScreenTarget::Resolve() {
 std::shared_ptr<const Texture> ScreenTarget::CopyDepth(const Rect& pixels) {
     if (isDepthCopyBroken_) return nullptr;
     // What went wrong before is no fault of the copy's.
-    if (const GLenum error = TakeError()) Log::Error("The graphics driver reports error {:#x}", error);
+    Graphics::ReportErrors();
 
     const Vec2i size = Screen::size();
     if (!depthCopy_ || depthCopy_->size() != size) depthCopy_ = std::make_shared<DepthTexture>(size);
@@ -70,7 +64,7 @@ std::shared_ptr<const Texture> ScreenTarget::CopyDepth(const Rect& pixels) {
                           GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer());
-    if (TakeError()) {
+    if (Graphics::TakeError()) {
         Log::Warning("The depth of the scene cannot be copied; glows keep hard edges");
         isDepthCopyBroken_ = true;
         depthCopy_.reset();
