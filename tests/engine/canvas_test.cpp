@@ -77,6 +77,24 @@ TEST_F(CanvasTest, ASlicedSpriteKeepsItsBorderAndFillsFromTheLeft) {
     EXPECT_THAT(shot.at(62, 50), IsColor(kBlack));
 }
 
+TEST_F(CanvasTest, ASlicedSpriteWithoutItsMiddleDrawsOnlyItsFrame) {
+    for (const Color middle : {kBlue, kWhite}) {  // sampled, and plain enough to be drawn untextured
+        Bitmap framed({30, 30}, ToBytes(kRed));
+        for (int i = 0; i < 100; ++i) framed.at(10 + i % 10, 10 + i / 10) = ToBytes(middle);
+        Sprite sprite = Sprite::Whole(std::make_shared<Texture>(framed));
+        sprite.border = {12, 12, 12, 12};
+        RectTransform& panel = canvas.AddRect("Panel").Fill();
+        panel.Add<Image>(&sprite).fillCenter = false;
+
+        const Bitmap shot = Capture();
+        EXPECT_THAT(shot.at(3, 50), IsColor(kRed));
+        EXPECT_THAT(shot.at(50, 97), IsColor(kRed));
+        EXPECT_THAT(shot.at(50, 50), IsColor(kBlack));
+        panel.Destroy();
+        Step();
+    }
+}
+
 TEST(UIBatcherTest, JoinsMeshesOfOneTextureUnlessAnotherLiesBetweenThem) {
     const Texture icons({4, 4}, PixelFormat::Rgba8), letters({4, 4}, PixelFormat::Alpha8);
     UIBatcher batcher;

@@ -6,6 +6,7 @@
 #include "engine/os/device.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
+#include "lib/color_extensions.h"
 #include "puzzle/visuals/visual_set_so.h"
 #include "support/pixel_test.h"
 #include "ui/layout/device_adapters.h"
@@ -111,6 +112,30 @@ TEST_F(WidgetsTest, TheFirstThemeShowsAtOnceAndTheNextBlendsIn) {
     EXPECT_NEAR(label.color.b, 0.488f, 0.01f);
     Step(25);
     EXPECT_EQ(label.color, Color::Hex(0x0000FF, 0.5f));
+}
+
+TEST_F(WidgetsTest, ASheenLightensAPlateAsAWhiteWashOverItWouldThroughAChangeOfTheme) {
+    UIColor& theme = root.Add<UIColor>();
+    RectTransform& washed = canvas.AddRect("Washed").Span({0, 0}, {0.5f, 1});
+    washed.Add<Image>();
+    washed.Add<UIColorElement>(Kit::Theme::BackgroundColorA);
+    washed.AddRect("Wash").Fill().Add<Image>(nullptr, kWhite.WithAlpha(0.3f));
+    RectTransform& sheened = canvas.AddRect("Sheened").Span({0.5f, 0}, {1, 1});
+    sheened.Add<Image>();
+    sheened.Add<UIColorElement>(Kit::Theme::BackgroundColorA, false, 0.3f);
+
+    VisualSetSO dark, light;
+    dark.data.uiBackgroundColor = Color::Hex(0x1A2850);
+    light.data.uiBackgroundColor = Color::Hex(0xC8E0F8);
+    for (const VisualSetSO* set : {&dark, &light}) {
+        theme.ApplyVisualSet(*set);
+        Step(31);
+        const Bitmap shot = Capture();
+        const Color32 wash = shot.at(200, 700);
+        EXPECT_THAT(shot.at(600, 700), IsColor(ToColor(wash)))
+            << ColorExtensions::ToStringHexRGB(set->data.uiBackgroundColor);
+        EXPECT_NE(wash, ToBytes(set->data.uiBackgroundColor));
+    }
 }
 
 TEST_F(WidgetsTest, AContainerTintsHiddenGraphicsTooAndLeavesThemTheirAlpha) {

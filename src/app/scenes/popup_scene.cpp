@@ -95,13 +95,16 @@ PopupButton& FinishButton(const ButtonFrame& frame, Text& label, Vec2 discAnchor
         .textCurve = kTextCurve});
 }
 
-// Raised like a key, and opaque, so that the board behind the veil does not show through the words.
+// Raised like a key, and opaque, so that the board behind the veil does not show through the words. The
+// edge and the rim show only beyond the plate, which hides their middles, so those are not drawn: a menu has
+// several of these over most of the screen.
 void AddPlate(RectTransform& rect, std::string_view sprite, Image& (*round)(Image&)) {
+    constexpr float kSheen = 0.12f;
     const Margins lowered{.top = kRowDepth, .bottom = -kRowDepth};
-    round(Kit::Picture(rect.AddRect("Edge").Fill(lowered), sprite, kBlack.WithAlpha(0.14f)));
-    round(Kit::ThemedPicture(rect.AddRect("Rim").Fill(Margins::All(-2)), sprite, 0.12f));
-    round(Kit::ThemedPicture(rect.AddRect("Plate").Fill(), sprite, 1, Kit::Theme::BackgroundColorA));
-    round(Kit::Picture(rect.AddRect("Sheen").Fill(), sprite, kWhite.WithAlpha(0.12f)));
+    const auto frameOnly = [](Image& image) { image.fillCenter = false; };
+    frameOnly(round(Kit::Picture(rect.AddRect("Edge").Fill(lowered), sprite, kBlack.WithAlpha(0.14f))));
+    frameOnly(round(Kit::ThemedPicture(rect.AddRect("Rim").Fill(Margins::All(-2)), sprite, 0.12f)));
+    round(Kit::ThemedPicture(rect.AddRect("Plate").Fill(), sprite, 1, Kit::Theme::BackgroundColorA, kSheen));
 }
 
 // A pill with the disc at the end that reading starts from.
@@ -111,7 +114,7 @@ PopupButton& AddRowButton(SceneObject& parent) {
     const ButtonFrame frame = AddButtonFrame(rect);
     frame.press.button.useCustomPushScale = true;
     frame.press.button.customPushScale = 0.96f;
-    AddPlate(frame.background, "Pill", Kit::RoundEnds);
+    AddPlate(frame.background, "Capsule", Kit::RoundEnds);
 
     RectTransform& labelRect = frame.content.AddRect("Label").Fill({kRowSize.y + 18, 40, 15, 15});
     Text& label = Kit::ThemedLabel(labelRect, "", {.weight = FontWeight::Medium});

@@ -11,6 +11,7 @@
 namespace lumbrel::Kit {
 namespace {
 
+// Twice the width of each end, in "Pill" and in "Capsule" alike.
 constexpr float kPillSpriteHeight = 96;
 constexpr float kFaintDiscAlpha = 0.14f;
 // Where a circle that fills a square crosses its diagonal.
@@ -37,9 +38,9 @@ Image& Picture(RectTransform& rect, std::string_view sprite, Color tint) {
     return image;
 }
 
-Image& ThemedPicture(RectTransform& rect, std::string_view sprite, float alpha, Theme theme) {
+Image& ThemedPicture(RectTransform& rect, std::string_view sprite, float alpha, Theme theme, float sheen) {
     Image& image = Picture(rect, sprite, kWhite.WithAlpha(alpha));
-    rect.Add<UIColorElement>(theme);
+    rect.Add<UIColorElement>(theme, false, sheen);
     return image;
 }
 

@@ -44,10 +44,12 @@ RectTransform& AddSafeArea(RectTransform& parent);
 using Theme = UIColorElement::ColorType;
 
 Image& Picture(RectTransform& rect, std::string_view sprite, Color tint = kWhite);
+// A `sheen` lightens an opaque picture as a white wash of that alpha over it would (UIColorElement).
 Image& ThemedPicture(RectTransform& rect, std::string_view sprite, float alpha = 1,
-                     Theme theme = Theme::MainColor);
+                     Theme theme = Theme::MainColor, float sheen = 0);
 
-// Rounds the ends of a "Pill" to the present height of its rectangle.
+// Rounds the ends of a "Pill" or a "Capsule" to the present height of its rectangle. A capsule's middle lies
+// between its ends and clear of its top and bottom, so that it can be left out (`Image::fillCenter`).
 Image& RoundEnds(Image& pill);
 
 // Keys in brackets follow the language; without a text, the label is the caller's to write.

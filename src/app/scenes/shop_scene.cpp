@@ -117,11 +117,14 @@ GetNewButton& AddContinueButton(RectTransform& card, std::function<void()> actio
 RectTransform& AddCard(RectTransform& area, const ShopCardLayout::Board& board) {
     RectTransform& card = area.AddRect("Card").Size(ShopCardLayout::kSize.x, ShopCardLayout::kSize.y);
     card.Add<ShopCardLayout>(board);
+    // The card hides the shadow's middle.
     Kit::Picture(card.AddRect("Shadow").Fill({.left = -32, .right = -32, .top = -28, .bottom = -36}),
-                 "PanelShadow", kBlack.WithAlpha(0.16f));
-    Image& ground = Kit::ThemedPicture(card.AddRect("Ground").Fill(), "Pill", 1, Theme::BackgroundColorA);
+                 "PanelShadow", kBlack.WithAlpha(0.16f))
+        .fillCenter = false;
+    constexpr float kSheen = 0.06f;
+    Image& ground =
+        Kit::ThemedPicture(card.AddRect("Ground").Fill(), "Pill", 1, Theme::BackgroundColorA, kSheen);
     ground.raycastTarget = true;
-    Kit::Picture(card.AddRect("Sheen").Fill(), "Pill", kWhite.WithAlpha(0.06f));
     RectTransform& title = card.AddRect("Title").Pin(Anchor::Top, {0, -18}).Size(600, 64);
     Kit::ThemedLabel(title, "[Shop_Title]", {.size = 40, .weight = FontWeight::Bold});
     return card;

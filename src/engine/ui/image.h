@@ -26,6 +26,9 @@ public:
     // Scales the corners of a sliced sprite.
     float borderScale = 1;
 
+    // Whether a sliced sprite's middle is drawn; a frame whose middle something opaque hides needs none.
+    bool fillCenter = true;
+
     void BuildMesh(UIMesh& mesh, float pixelsPerUnit) override;
 };
 

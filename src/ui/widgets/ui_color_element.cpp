@@ -32,11 +32,13 @@ void RewriteColorCodes(Text& label, Color color) {
 
 }  // namespace
 
-UIColorElement::UIColorElement(ColorType type, bool changeAlpha)
-    : type_(type), changeAlpha_(changeAlpha), graphic_(GraphicOf(rectTransform())) {}
+UIColorElement::UIColorElement(ColorType type, bool changeAlpha, float sheen)
+    : type_(type), changeAlpha_(changeAlpha), sheen_(sheen), graphic_(GraphicOf(rectTransform())) {}
 
 void UIColorElement::UpdateColor() {
-    UpdateColor(graphic_, changeAlpha_ ? targetColor() : targetColor().WithAlpha(graphic_.alpha()));
+    const Color theme = targetColor();
+    const Color color = sheen_ > 0 ? Lerp(theme, kWhite.WithAlpha(theme.a), sheen_) : theme;
+    UpdateColor(graphic_, changeAlpha_ ? color : color.WithAlpha(graphic_.alpha()));
 }
 
 void UIColorElement::UpdateColor(Graphic& graphic, Color targetColor) {

@@ -12,8 +12,9 @@ class UIColorElement final : public Component {
 public:
     enum class ColorType { MainColor, BackgroundColorA, BackgroundColorB, BackgroundColorC, ModeButton };
 
-    // Unless `changeAlpha` is set, the graphic keeps its own alpha.
-    explicit UIColorElement(ColorType type = ColorType::MainColor, bool changeAlpha = false);
+    // Unless `changeAlpha` is set, the graphic keeps its own alpha. A `sheen` mixes that share of white into
+    // the colour, as a white wash of that alpha over an opaque graphic would show, without a layer for it.
+    explicit UIColorElement(ColorType type = ColorType::MainColor, bool changeAlpha = false, float sheen = 0);
 
     void UpdateColor();
 
@@ -26,6 +27,7 @@ private:
 
     const ColorType type_;
     const bool changeAlpha_;
+    const float sheen_;
     Graphic& graphic_;
 };
 
