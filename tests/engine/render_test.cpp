@@ -184,22 +184,33 @@ TEST_F(Drawing, AnAlphaTextureTakesUpdatesBeforeAndAfterItsFirstUse) {
     EXPECT_THROW(texture->Update({2, 0}, {2, 1}, Bytes(2)), std::invalid_argument);
 }
 
+// Without samples the picture is copied rather than drawn, which must not move or turn it.
 TEST_F(Drawing, ACameraDrawsIntoATextureThatALaterOneShowsBehindItsScene) {
     Camera& first = Scene::AddRoot("First").Add<Camera>(Camera::Role::Other);
     first.order = -1;
     first.cullingMask = 0;
     first.clearColor = kBlue;
-    first.targetTexture = std::make_shared<RenderTexture>(Vec2i(32, 32));
-    AddCanvas(&first).AddRect("Top").Span({0, 0.75f}, {1, 1}).Add<Image>(nullptr, kGreen);
+    first.targetTexture = std::make_shared<RenderTexture>(Vec2i(32, 32), TextureOptions{.isFiltered = false});
+    constexpr Color kYellow{1, 1, 0, 1};
+    RectTransform& drawn = AddCanvas(&first);
+    drawn.AddRect("Top").Span({0, 0.75f}, {1, 1}).Add<Image>(nullptr, kGreen);
+    drawn.AddRect("Corner").Pin(Anchor::BottomLeft).Size(2).Add<Image>(nullptr, kYellow);
     AddCanvas(&camera).AddRect("Backdrop").Fill().Add<RawImage>(first.targetTexture);
     AddSquare({0, 0, 0}, kRed);
     AddCanvas(nullptr).AddRect("Overlay").Size(4).Add<Image>();
 
-    const Bitmap frame = Capture();
-    EXPECT_THAT(frame.at(32, 60), IsColor(kGreen));
-    EXPECT_THAT(frame.at(32, 4), IsColor(kBlue));
-    EXPECT_THAT(frame.at(32, 26), IsColor(kRed));
-    EXPECT_THAT(frame.at(32, 32), IsColor(kWhite));
+    for (const int level : {Quality::kBest, Quality::kLowest}) {
+        Quality::setLevel(level);
+        const Bitmap frame = Capture();
+        EXPECT_THAT(frame.at(32, 60), IsColor(kGreen)) << level;
+        EXPECT_THAT(frame.at(32, 4), IsColor(kBlue)) << level;
+        EXPECT_THAT(frame.at(32, 26), IsColor(kRed)) << level;
+        EXPECT_THAT(frame.at(32, 32), IsColor(kWhite)) << level;
+        EXPECT_THAT(frame.at(1, 1), IsColor(kYellow)) << level << ": a texel, two pixels wide, at the corner";
+        EXPECT_THAT(frame.at(2, 1), IsColor(kBlue)) << level;
+        EXPECT_THAT(frame.at(1, 2), IsColor(kBlue)) << level;
+    }
+    Quality::setLevel(Quality::kBest);
 }
 
 TEST_F(Drawing, OnlyAnOpaqueOverlayOverTheWholeScreenHidesTheScene) {

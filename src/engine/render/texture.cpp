@@ -169,4 +169,15 @@ void RenderTexture::BindAsTarget() {
     glViewport(0, 0, width(), height());
 }
 
+bool RenderTexture::CopyInto(Vec2i from, Vec2i to) const {
+    if (!framebuffer_.exists()) return false;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.name());
+    glBlitFramebuffer(0, 0, width(), height(), from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT,
+                      options().isFiltered ? GL_LINEAR : GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    return true;
+}
+
 }  // namespace lumbrel

@@ -87,9 +87,13 @@ public:
 
     // For the renderer.
     void BindAsTarget();
+    // The whole picture, stretched over these pixels of the bound target, which must have no samples. In
+    // software a copy costs a fraction of drawing it. Nothing is copied, and false returned, from a texture
+    // that has never been drawn into.
+    bool CopyInto(Vec2i from, Vec2i to) const;
 
 private:
-    GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
+    mutable GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
 };
 
 }  // namespace lumbrel

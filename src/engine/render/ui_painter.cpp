@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/os/screen.h"
 #include "engine/render/draw_call.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 
 namespace lumbrel {
@@ -31,6 +34,12 @@ const Material& MaterialFor(const Texture* texture, const std::optional<UIClip>&
 }
 
 // The target may have fewer pixels than the screen.
+Vec2 ToTarget(Vec2 point) {
+    Vec4 viewport(0);
+    glGetFloatv(GL_VIEWPORT, &viewport.x);
+    return Vec2(viewport.x, viewport.y) + point / Vec2(Screen::size()) * Vec2(viewport.z, viewport.w);
+}
+
 void Scissor(const Rect& rect) {
     Vec4 viewport(0);
     glGetFloatv(GL_VIEWPORT, &viewport.x);
@@ -43,6 +52,29 @@ void Scissor(const Rect& rect) {
     const Vec2i size = glm::max(toTarget(rect.max) - min, 0);
     glEnable(GL_SCISSOR_TEST);
     glScissor(min.x, min.y, size.x, size.y);
+}
+
+// A picture that a camera drew, shown whole and untinted on a rectangle of whole pixels, is the same copied
+// as drawn. A copy cannot go into a target with samples.
+bool CopyWhole(std::span<const UIVertex> vertices, std::span<const std::uint32_t> indices,
+               const Texture* texture) {
+    const auto* picture = dynamic_cast<const RenderTexture*>(texture);
+    if (!picture || vertices.size() != 4 || indices.size() != 6) return false;
+    Rect bounds{vertices.front().position, vertices.front().position};
+    for (const UIVertex& vertex : vertices) bounds = bounds.Including(vertex.position);
+    const Vec2 from = ToTarget(bounds.min), to = ToTarget(bounds.max);
+    const auto isWhole = [](Vec2 point) { return point == glm::round(point); };
+    const auto showsWhole = [&](const UIVertex& vertex) {
+        const Vec2 corner = vertex.position;
+        const bool isCorner = (corner.x == bounds.min.x || corner.x == bounds.max.x)
+                              && (corner.y == bounds.min.y || corner.y == bounds.max.y);
+        return isCorner && vertex.uv == Vec2(corner.x == bounds.max.x, corner.y == bounds.max.y)
+               && vertex.color == Color32{255, 255, 255, 255};
+    };
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples == 0 && isWhole(from) && isWhole(to) && bounds.width() > 0 && bounds.height() > 0
+           && std::ranges::all_of(vertices, showsWhole) && picture->CopyInto(Vec2i(from), Vec2i(to));
 }
 
 void Draw(std::span<const UIVertex> vertices, std::span<const std::uint32_t> indices, const Texture* texture,
@@ -71,7 +103,7 @@ void DrawOpaqueUITriangles(std::span<const UIVertex> vertices, std::span<const s
                            const Texture* texture) {
     static const Material plain("interface_opaque");
     static const Material textured = Variant("interface_opaque", "TEXTURED");
-    Draw(vertices, indices, texture, texture ? textured : plain);
+    if (!CopyWhole(vertices, indices, texture)) Draw(vertices, indices, texture, texture ? textured : plain);
 }
 
 }  // namespace lumbrel
