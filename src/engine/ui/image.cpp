@@ -57,7 +57,8 @@ void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& place, float scal
     // Twice as large as the texels leaves a margin for rounding in the choice of the sampled size.
     const Vec2 middleTexels = Cell(uvLines, 1, 1).size() / texel;
     const Vec2 middlePixels = Cell(lines, 1, 1).size() * pixelsPerUnit;
-    const bool isMiddlePlain = fillCenter && middlePixels.x >= 2 * middleTexels.x && middlePixels.y >= 2 * middleTexels.y
+    const bool isMiddlePlain = fillCenter && middlePixels.x >= 2 * middleTexels.x
+                               && middlePixels.y >= 2 * middleTexels.y
                                && sprite.texture->IsPlainWhite(Cell(uvLines, 1, 1));
     if (isMiddlePlain) {
         addCell(1, 1);
