@@ -33,20 +33,22 @@ const Material& MaterialFor(const Texture* texture, const std::optional<UIClip>&
     return rounded;
 }
 
-// The target may have fewer pixels than the screen.
-Vec2 ToTarget(Vec2 point) {
+// Of the bound target, which may have fewer pixels than the screen.
+Vec4 Viewport() {
     Vec4 viewport(0);
     glGetFloatv(GL_VIEWPORT, &viewport.x);
+    return viewport;
+}
+
+Vec2 ToTarget(Vec2 point, const Vec4& viewport) {
     return Vec2(viewport.x, viewport.y) + point / Vec2(Screen::size()) * Vec2(viewport.z, viewport.w);
 }
 
 void Scissor(const Rect& rect) {
-    Vec4 viewport(0);
-    glGetFloatv(GL_VIEWPORT, &viewport.x);
+    const Vec4 viewport = Viewport();
     const auto toTarget = [&](Vec2 point) {
-        const Vec2 fraction = point / Vec2(Screen::size());
-        return Vec2i(RoundToInt(Clamp01(fraction.x) * viewport.z),
-                     RoundToInt(Clamp01(fraction.y) * viewport.w));
+        const Vec2 at = ToTarget(glm::clamp(point, Vec2(0), Vec2(Screen::size())), viewport);
+        return Vec2i(RoundToInt(at.x), RoundToInt(at.y));
     };
     const Vec2i min = toTarget(rect.min);
     const Vec2i size = glm::max(toTarget(rect.max) - min, 0);
@@ -62,7 +64,8 @@ bool CopyWhole(std::span<const UIVertex> vertices, std::span<const std::uint32_t
     if (!picture || vertices.size() != 4 || indices.size() != 6) return false;
     Rect bounds{vertices.front().position, vertices.front().position};
     for (const UIVertex& vertex : vertices) bounds = bounds.Including(vertex.position);
-    const Vec2 from = ToTarget(bounds.min), to = ToTarget(bounds.max);
+    const Vec4 viewport = Viewport();
+    const Vec2 from = ToTarget(bounds.min, viewport), to = ToTarget(bounds.max, viewport);
     const auto isWhole = [](Vec2 point) { return point == glm::round(point); };
     const auto showsWhole = [&](const UIVertex& vertex) {
         const Vec2 corner = vertex.position;
