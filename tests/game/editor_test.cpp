@@ -173,8 +173,8 @@ TEST_F(EditorTest, AStrokePaintsOrErasesAndCrystalsGoWithTheirTiles) {
     EXPECT_THAT(author.editor().Snapshot().board.crystals, ElementsAre(Vec2i(2, 4)));
 }
 
-// Where the board has shrunk by an undo or changed its shape by a turn, so has the grey.
-TEST_F(EditorTest, ThePaintedAreaFollowsTheBoardThroughAnUndoAndATurn) {
+// Where the board has shrunk by an undo or a clear, or changed its shape by a turn, so has the grey.
+TEST_F(EditorTest, ThePaintedAreaFollowsTheBoardThroughAnUndoATurnAndAClear) {
     Board filed;
     filed.grid.SetSize(5, 3);
     for (int x = 0; x < 5; ++x) {
@@ -201,6 +201,12 @@ TEST_F(EditorTest, ThePaintedAreaFollowsTheBoardThroughAnUndoAndATurn) {
     growBoard();
     author.Click("Turn");
     expectArea("6x11 = 20", "a turn of the grown board");
+
+    author.Click("Clear");
+    author.Click("Yes");
+    expectArea("0x0", "a clear");
+    author.Stroke(Right, {{6, 6}, {7, 6}});
+    expectArea("2x1 = 2", "tiles painted far from the cleared board");
 }
 
 TEST_F(EditorTest, TwentyEditsCanBeUndone) {

@@ -47,10 +47,7 @@ void EditorControls::StepVisualSet(int step) {
 void EditorControls::Clear() {
     AskIfChanged("Clear the board", [&editor = parts_.editor] {
         editor.SaveHistory();
-        editor.ClearTowers();
-        editor.ClearCrystals();
-        editor.ClearTiles();
-        editor.OnLevelChanged();
+        editor.Replace(Board(), Vec2i(0));
     });
 }
 

@@ -80,7 +80,6 @@ void LevelEditorController::Load(const Board& board, Vec2i boundsOffset, bool cl
     lastSavedState = uniqueStateCounter;
 }
 
-// The painted area starts again from the new board, or an undo or a turn would leave grey where it is not.
 void LevelEditorController::Replace(const Board& board, Vec2i boundsOffset) {
     ClearTowers();
     ClearCrystals();

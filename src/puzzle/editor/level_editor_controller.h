@@ -66,6 +66,10 @@ public:
     void SaveHistory();
     void Undo();
 
+    // Puts the board in place of the present one, as an edit. The painted area starts again from it, as after
+    // an undo, a turn or a load: it would otherwise stay grey where the old board was.
+    void Replace(const Board& board, Vec2i boundsOffset);
+
     // These three show only at the next OnLevelChanged.
     void ClearTowers();
     void ClearCrystals();
@@ -112,7 +116,6 @@ private:
     // Whether there was one.
     bool RemoveCrystal(Vec2i cell);
 
-    void Replace(const Board& board, Vec2i boundsOffset);
     void Refresh();
     void UpdateTileMap();
     void UpdateGridSizeLabel();
