@@ -2,6 +2,9 @@
 
 #include "core/global_config.h"
 #include "core/shared_data.h"
+#include "engine/os/storage/base64.h"
+#include "engine/os/storage/files.h"
+#include "engine/os/storage/json.h"
 #include "engine/render/quality.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
@@ -13,6 +16,7 @@
 #include "puzzle/logic/board_serialization.h"
 #include "puzzle/view/board/board_scale.h"
 #include "puzzle/view/board/board_view.h"
+#include "puzzle/view/crystals/crystal_animation.h"
 #include "puzzle/view/towers/tower_view.h"
 #include "puzzle/visuals/skin_controller.h"
 #include "support/log_capture.h"
@@ -121,6 +125,38 @@ TEST_F(FlowTest, ATowerThatWinsUnderTheFailPopupCountsWhenPlayGoesOn) {
     player().Tap("[Free]");
     EXPECT_EQ(completions, 1);
     EXPECT_GT(SharedData::currentLevel, (ModeProgress{Moves, 3, 0}));
+}
+
+// What a kill would leave of them: the saved record, while the game still runs.
+int SavedCrystals() {
+    const Json preferences = Json::Load(Files::dataFolder() / "preferences.json");
+    const Bytes record = Base64::Decode(preferences["Main"].text());
+    return Json::Parse(std::string(record.begin() + 4, record.end()))["crystalsIncome"].As<int>();
+}
+
+// Their particles land after the board's own save: on a picture once it has fallen, and on an ordinary board
+// just after the last move.
+TEST_F(FlowTest, CrystalsAreSavedOnceTheirParticlesHaveLanded) {
+    const struct {
+        ModeProgress position;
+        bool wholeLevel;
+    } cases[] = {{{Normal, 10, 0}, true}, {{Normal, 3, 0}, false}};
+    for (const auto& [position, wholeLevel] : cases) {
+        const auto play = [&] {
+            // Each case starts afresh: the cloud copy of an earlier one would merge its crystals in.
+            for (const auto& file : std::filesystem::directory_iterator(Files::dataFolder()))
+                std::filesystem::remove_all(file);
+            Play({.position = position});
+            wholeLevel ? FinishLevel() : player().Solve();
+            player().WaitUntil("the crystals have landed", [] {
+                return !Scene::Find("CrystalParticles")->Get<CrystalAnimation>()->isPlaying();
+            });
+            player().Wait(0.1f);
+            ASSERT_GT(SharedData::crystalsIncome, 0) << "the level has crystals";
+            EXPECT_EQ(SavedCrystals(), SharedData::crystalsIncome) << testing::PrintToString(position);
+        };
+        EXPECT_NO_THROW(InAnEarlierRun(play));
+    }
 }
 
 TEST_F(FlowTest, LeavingDuringTheFinaleStillCreditsTheLevel) {

@@ -102,7 +102,10 @@ void CrystalAnimation::CollectParticlesImmidiate() {
 }
 
 void CrystalAnimation::Update() {
-    if (!isPlaying()) return;
+    if (!isPlaying()) {
+        hintsAndCrystals_.SaveCredits();
+        return;
+    }
     // The window may change its shape under them.
     orbitalCenter_ = CounterPoint();
 
