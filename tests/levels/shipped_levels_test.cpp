@@ -163,10 +163,11 @@ TEST_F(ShippedLevels, DifficultyRisesWithinLevelsAndAlongTheCurve) {
     }
 }
 
-// A picture is no harder than the hardest ordinary board of the ten levels on either side, after the first
-// levels it is not won by every order of moves, and from the first view every tower shows at least half its
-// top, where a finger can take it. The picture's luck is the forge's own figure, and a level's hardest board
-// is its last, so the search for a board as hard stops at the first one found.
+// A picture is no harder than the hardest ordinary board of its band, nor than that of the ten levels on
+// either side, which at a band's end reach into the next one. After the first levels it is not won by every
+// order of moves, and from the first view every tower shows at least half its top, where a finger can take
+// it. The picture's luck is the forge's own figure, and a level's hardest board is its last, so the search
+// for a board as hard stops at the first one found: in a band, from its end, where the hardest are.
 TEST_F(ShippedLevels, PicturesAreNoHarderThanTheirNeighbours) {
     constexpr int kNeighbours = 10;
     constexpr int kLastLevelOfAnyOrder = 10;
@@ -198,6 +199,17 @@ TEST_F(ShippedLevels, PicturesAreNoHarderThanTheirNeighbours) {
                 }
             }
             EXPECT_GE(allowed, hardestNear) << "its own luck " << luck;
+
+            const BandRule& band =
+                *std::find_if(std::begin(kBands), std::end(kBands), [&](const BandRule& rule) {
+                    return rule.mode == mode && rule.firstLevel <= level && level <= rule.lastLevel;
+                });
+            double hardestInBand = 1;
+            for (int near = band.lastLevel; near >= band.firstLevel && hardestInBand > allowed; --near) {
+                if (!IsBonus(mode, near)) hardestInBand = std::min(hardestInBand, hardest(near));
+            }
+            EXPECT_GE(allowed, hardestInBand)
+                << "its own luck " << luck << " in the band from " << band.firstLevel;
         }
     }
 }
