@@ -359,6 +359,15 @@ TEST_F(DrawingInAWindow, AGlowFadesIntoASurfaceThatCutsItsPlane) {
     EXPECT_THAT(log.lines, testing::Each(testing::Not(HasSubstr("depth"))));
 }
 
+// The scene's depth is in buffers of the game's own, so the window spends no memory on one.
+TEST_F(DrawingInAWindow, HasNoDepthBuffer) {
+    GLint depth = -1;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &depth);
+    EXPECT_EQ(depth, GL_NONE);
+}
+
 // An error that something else left with the driver is reported as such, and takes no copy's softness away,
 // neither the first copy's nor a later one's.
 TEST_F(Drawing, AnErrorLeftFromBeforeIsNotTakenForTheDepthCopys) {

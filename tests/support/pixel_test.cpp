@@ -29,6 +29,7 @@ PixelTest::~PixelTest() {
 
 Window PixelTest::Open(Vec2i size, Surface surface) {
     if (surface == Surface::Offscreen) return Window(Window::Offscreen{});
+    // On the test's main thread, whose end ends the display's server.
     display_.emplace();
     return Window(Window::Settings{.size = size});
 }

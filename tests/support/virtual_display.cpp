@@ -2,15 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-
-extern char** environ;
 
 namespace lumbrel {
 
@@ -21,21 +19,27 @@ VirtualDisplay::VirtualDisplay() {
     const std::string readyFd = std::to_string(ready[1]);
     const char* const arguments[] = {"Xvfb",       "-displayfd", readyFd.c_str(), "-screen",  "0",
                                      "640x480x24", "-nolisten",  "tcp",           "-noreset", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, ready[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int failure =
-        posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char* const*>(arguments), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t test = getpid();
+    server_ = fork();
+    if (server_ == 0) {
+        // The server ends with the test, also with one that is killed and so runs no destructor. Only what is
+        // safe between fork and exec is done here. Should the test have died before the request, the server
+        // would have a new parent already.
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (prctl(PR_SET_PDEATHSIG, SIGTERM) == 0 && getppid() == test && quiet >= 0
+            && dup2(quiet, STDERR_FILENO) >= 0 && close(quiet) == 0 && close(ready[0]) == 0) {
+            execvp(arguments[0], const_cast<char* const*>(arguments));
+        }
+        _exit(127);
+    }
     close(ready[1]);
 
     std::string display;
     char c = 0;
-    while (failure == 0 && read(ready[0], &c, 1) == 1 && c != '\n') display += c;
+    while (server_ > 0 && read(ready[0], &c, 1) == 1 && c != '\n') display += c;
     close(ready[0]);
-    if (failure != 0 || display.empty()) {
-        if (failure == 0) waitpid(server_, nullptr, 0);
+    if (server_ < 0 || display.empty()) {
+        if (server_ > 0) waitpid(server_, nullptr, 0);
         throw std::runtime_error("Xvfb, the virtual X server, did not start");
     }
     if (const char* const previous = std::getenv("DISPLAY")) previousDisplay_ = previous;

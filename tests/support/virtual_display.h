@@ -1,5 +1,6 @@
 // An X server of the test's own, with no screen behind it, for what must be drawn in a real window. It is the
-// display of the whole process while it lives.
+// display of the whole process while it lives. Make it on the main thread: the server ends when the thread
+// that made it does, so that it goes with a test that is killed, too.
 #pragma once
 
 #include <sys/types.h>
@@ -16,6 +17,8 @@ public:
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    pid_t server() const { return server_; }
 
 private:
     pid_t server_ = 0;

@@ -110,7 +110,8 @@ void Window::Open(const std::string& title, Vec2i size, unsigned flags) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    // The scene has a depth buffer of its own, and the interface drawn over it tests no depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const MutedErrors muted;
     const ForgivenXErrors forgiven;
