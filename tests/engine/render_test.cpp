@@ -95,6 +95,14 @@ protected:
     }
 
     // From the best quality down, as the frame-rate governor lowers it.
+    void ExpectNoDepthInTheFinalPicture() {
+        AddSquare({0, 0, 5}, kRed);
+        EXPECT_EQ(Capture().at(32, 32), ToBytes(kRed)) << "the scene is drawn";
+        GLint depthBits = -1;
+        glGetIntegerv(GL_DEPTH_BITS, &depthBits);  // of the final picture, which stays bound
+        EXPECT_EQ(depthBits, 0);
+    }
+
     void ExpectAGlowToFadeIntoAWallAtEveryQuality() {
         AddAGlowCutByAWall();
         for (Quality::setLevel(Quality::kBest);; Quality::DecreaseLevel()) {
@@ -359,13 +367,14 @@ TEST_F(DrawingInAWindow, AGlowFadesIntoASurfaceThatCutsItsPlane) {
     EXPECT_THAT(log.lines, testing::Each(testing::Not(HasSubstr("depth"))));
 }
 
-// The scene's depth is in buffers of the game's own, so the window spends no memory on one.
-TEST_F(DrawingInAWindow, HasNoDepthBuffer) {
-    GLint depth = -1;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
-                                          &depth);
-    EXPECT_EQ(depth, GL_NONE);
+// The scene's depth is in buffers of the game's own, so the window spends no memory on one, and nor does
+// its stand-in where there is no window.
+TEST_F(DrawingInAWindow, TheFinalPictureHasNoDepthBuffer) {
+    ExpectNoDepthInTheFinalPicture();
+}
+
+TEST_F(Drawing, TheFinalPictureHasNoDepthBuffer) {
+    ExpectNoDepthInTheFinalPicture();
 }
 
 // An error that something else left with the driver is reported as such, and takes no copy's softness away,

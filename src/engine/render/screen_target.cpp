@@ -31,12 +31,12 @@ void Bind(GLuint framebuffer) {
 
 void ScreenTarget::BindForScene() {
     if (!colorFormat_) colorFormat_ = isOffscreen ? GL_RGBA8 : WindowColorFormat();
-    scene_.Fit(Screen::size(), Quality::samples(), colorFormat_);
+    scene_.Fit(Screen::size(), Quality::samples(), colorFormat_, true);
     Bind(scene_.framebuffer());
 }
 
 void ScreenTarget::BindFinal() {
-    if (isOffscreen) standIn_.Fit(Screen::size(), 0, GL_RGBA8);
+    if (isOffscreen) standIn_.Fit(Screen::size(), 0, GL_RGBA8, false);
     Bind(isOffscreen ? standIn_.framebuffer() : 0);
 }
 
@@ -88,7 +88,7 @@ void ScreenTarget::DepthTexture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, gpuName());
 }
 
-void ScreenTarget::Buffers::Fit(Vec2i size, int samples, unsigned colorFormat) {
+void ScreenTarget::Buffers::Fit(Vec2i size, int samples, unsigned colorFormat, bool hasDepth) {
     if (framebuffer_.exists() && size == size_ && samples == samples_) return;
     size_ = size;
     samples_ = samples;
@@ -100,7 +100,7 @@ void ScreenTarget::Buffers::Fit(Vec2i size, int samples, unsigned colorFormat) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.name());
     };
     attach(color_, colorFormat, GL_COLOR_ATTACHMENT0);
-    attach(depth_, kDepthFormat, GL_DEPTH_ATTACHMENT);
+    if (hasDepth) attach(depth_, kDepthFormat, GL_DEPTH_ATTACHMENT);
 }
 
 }  // namespace lumbrel

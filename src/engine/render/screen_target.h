@@ -41,10 +41,10 @@ private:
         GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
     };
 
-    // Colour and depth.
+    // Colour, and depth where asked: the stand-in for the window has none, as the window has none.
     class Buffers {
     public:
-        void Fit(Vec2i size, int samples, unsigned colorFormat);
+        void Fit(Vec2i size, int samples, unsigned colorFormat, bool hasDepth);
         unsigned framebuffer() { return framebuffer_.name(); }
 
     private:
