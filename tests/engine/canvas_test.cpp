@@ -95,6 +95,46 @@ TEST_F(CanvasTest, ASlicedSpriteWithoutItsMiddleDrawsOnlyItsFrame) {
     }
 }
 
+// Side by side, two keys of an edge under an opaque plate, one leaving out the middle that the plate hides.
+// Their groups fade alike; through the fading plate, the lean key must show just what the whole one does.
+TEST_F(CanvasTest, AMiddleThatACoverHidesIsLeftOutOnlyWhileTheCoverIsOpaque) {
+    for (const Color middle : {kBlue, kWhite}) {  // sampled, and plain enough to be drawn untextured
+        Bitmap framed({30, 30}, ToBytes(kRed));
+        for (int i = 0; i < 100; ++i) framed.at(10 + i % 10, 10 + i / 10) = ToBytes(middle);
+        Sprite sprite = Sprite::Whole(std::make_shared<Texture>(framed));
+        sprite.border = {12, 12, 12, 12};
+        const auto addKey = [&](const char* name, float left) -> std::pair<CanvasGroup&, Image&> {
+            RectTransform& key = canvas.AddRect(name).Span({left, 0}, {left + 0.5f, 1});
+            Image& edge = key.AddRect("Edge").Fill().Add<Image>(&sprite, kWhite.WithAlpha(0.5f));
+            key.AddRect("Plate").Fill(Margins::All(8)).Add<Image>(nullptr, kGreen);
+            return {key.Add<CanvasGroup>(), edge};
+        };
+        const auto [leanGroup, leanEdge] = addKey("Lean", 0);
+        const auto [wholeGroup, wholeEdge] = addKey("Whole", 0.5f);
+        leanEdge.centerCovered = true;
+
+        for (const float alpha : {0.1f, 0.35f, 0.6f, 0.85f, 0.99f, 1.0f}) {
+            leanGroup.alpha = wholeGroup.alpha = alpha;
+            const Bitmap shot = Capture();
+            int differing = 0;
+            for (int y = 0; y < 100; ++y) {
+                for (int x = 0; x < 50; ++x) differing += shot.at(x, y) != shot.at(x + 50, y);
+            }
+            EXPECT_EQ(differing, 0) << "at alpha " << alpha << ", e.g. "
+                                    << testing::PrintToString(shot.at(25, 50)) << " against "
+                                    << testing::PrintToString(shot.at(75, 50));
+
+            UIMesh lean, whole;
+            leanEdge.BuildMesh(lean, 0.5f);
+            wholeEdge.BuildMesh(whole, 0.5f);
+            EXPECT_EQ(lean.indices.size() < whole.indices.size(), alpha == 1) << alpha;
+        }
+        canvas.Find("Lean")->Destroy();
+        canvas.Find("Whole")->Destroy();
+        Step();
+    }
+}
+
 TEST(UIBatcherTest, JoinsMeshesOfOneTextureUnlessAnotherLiesBetweenThem) {
     const Texture icons({4, 4}, PixelFormat::Rgba8), letters({4, 4}, PixelFormat::Alpha8);
     UIBatcher batcher;

@@ -96,12 +96,12 @@ PopupButton& FinishButton(const ButtonFrame& frame, Text& label, Vec2 discAnchor
 }
 
 // Raised like a key, and opaque, so that the board behind the veil does not show through the words. The
-// edge and the rim show only beyond the plate, which hides their middles, so those are not drawn: a menu has
-// several of these over most of the screen.
+// edge and the rim show only beyond the plate, which hides their middles, so those are not drawn while the
+// key is opaque: a menu has several of these over most of the screen.
 void AddPlate(RectTransform& rect, std::string_view sprite, Image& (*round)(Image&)) {
     constexpr float kSheen = 0.12f;
     const Margins lowered{.top = kRowDepth, .bottom = -kRowDepth};
-    const auto frameOnly = [](Image& image) { image.fillCenter = false; };
+    const auto frameOnly = [](Image& image) { image.centerCovered = true; };
     frameOnly(round(Kit::Picture(rect.AddRect("Edge").Fill(lowered), sprite, kBlack.WithAlpha(0.14f))));
     frameOnly(round(Kit::ThemedPicture(rect.AddRect("Rim").Fill(Margins::All(-2)), sprite, 0.12f)));
     round(Kit::ThemedPicture(rect.AddRect("Plate").Fill(), sprite, 1, Kit::Theme::BackgroundColorA, kSheen));

@@ -49,7 +49,7 @@ Image& ThemedPicture(RectTransform& rect, std::string_view sprite, float alpha =
                      Theme theme = Theme::MainColor, float sheen = 0);
 
 // Rounds the ends of a "Pill" or a "Capsule" to the present height of its rectangle. A capsule's middle lies
-// between its ends and clear of its top and bottom, so that it can be left out (`Image::fillCenter`).
+// between its ends and clear of its top and bottom, so that it can be left out (`Image::centerCovered`).
 Image& RoundEnds(Image& pill);
 
 // Keys in brackets follow the language; without a text, the label is the caller's to write.

@@ -120,7 +120,7 @@ RectTransform& AddCard(RectTransform& area, const ShopCardLayout::Board& board) 
     // The card hides the shadow's middle.
     Kit::Picture(card.AddRect("Shadow").Fill({.left = -32, .right = -32, .top = -28, .bottom = -36}),
                  "PanelShadow", kBlack.WithAlpha(0.16f))
-        .fillCenter = false;
+        .centerCovered = true;
     constexpr float kSheen = 0.06f;
     Image& ground =
         Kit::ThemedPicture(card.AddRect("Ground").Fill(), "Pill", 1, Theme::BackgroundColorA, kSheen);

@@ -42,6 +42,10 @@ public:
     float alpha() const { return color.a; }
     void setAlpha(float alpha) { color.a = alpha; }
 
+    // The alpha of the canvas groups above it, multiplied; the canvas sets it before it builds the mesh.
+    float inheritedAlpha() const { return inheritedAlpha_; }
+    void setInheritedAlpha(float alpha) { inheritedAlpha_ = alpha; }
+
     // Fills an empty mesh, `color` applied, each time the graphic is drawn. `pixelsPerUnit` is its present
     // scale on the screen, for graphics that want to stay sharp.
     virtual void BuildMesh(UIMesh& mesh, float pixelsPerUnit) = 0;
@@ -49,6 +53,9 @@ public:
 protected:
     // Throws if the rectangle has a graphic already.
     Graphic();
+
+private:
+    float inheritedAlpha_ = 1;
 };
 
 }  // namespace lumbrel

@@ -85,7 +85,8 @@ void Image::BuildMesh(UIMesh& mesh, float pixelsPerUnit) {
 
     if (sprite) mesh.texture = sprite->texture.get();
     if (sprite && sprite->hasBorder()) {
-        AddSlices(mesh, *sprite, place, borderScale, pixelsPerUnit, cut, ToBytes(color), fillCenter);
+        const bool drawsCenter = fillCenter && !(centerCovered && inheritedAlpha() >= 1);
+        AddSlices(mesh, *sprite, place, borderScale, pixelsPerUnit, cut, ToBytes(color), drawsCenter);
     } else {
         AddCutQuad(mesh, place, sprite ? sprite->uvRect() : kWholeTexture, cut, ToBytes(color));
     }

@@ -29,6 +29,11 @@ public:
     // Whether a sliced sprite's middle is drawn; a frame whose middle something opaque hides needs none.
     bool fillCenter = true;
 
+    // Something opaque drawn over this image, under the same canvas groups, hides a sliced sprite's middle.
+    // The middle is then left out while those groups are opaque, and drawn while they fade, for the cover
+    // lets it through.
+    bool centerCovered = false;
+
     void BuildMesh(UIMesh& mesh, float pixelsPerUnit) override;
 };
 
