@@ -46,6 +46,15 @@ protected:
         return at;
     }
 
+    // Red, sliced 12 texels from each side, round a middle of 10 x 10 in the colour given.
+    static Sprite FramedSprite(Color middle) {
+        Bitmap framed({30, 30}, ToBytes(kRed));
+        for (int i = 0; i < 100; ++i) framed.at(10 + i % 10, 10 + i / 10) = ToBytes(middle);
+        Sprite sprite = Sprite::Whole(std::make_shared<Texture>(framed));
+        sprite.border = {12, 12, 12, 12};
+        return sprite;
+    }
+
     RectTransform& canvas = Scene::AddRoot("Root").AddRect("Canvas");
 };
 
@@ -64,10 +73,7 @@ TEST_F(CanvasTest, DrawsInTreeOrderThroughGroupsAndMasks) {
 }
 
 TEST_F(CanvasTest, ASlicedSpriteKeepsItsBorderAndFillsFromTheLeft) {
-    Bitmap framed({30, 30}, ToBytes(kRed));
-    for (int i = 0; i < 100; ++i) framed.at(10 + i % 10, 10 + i / 10) = ToBytes(kBlue);
-    Sprite sprite = Sprite::Whole(std::make_shared<Texture>(framed));
-    sprite.border = {12, 12, 12, 12};
+    const Sprite sprite = FramedSprite(kBlue);
     canvas.AddRect("Panel").Fill().Add<Image>(&sprite).fillAmount = 0.6f;
 
     const Bitmap shot = Capture();
@@ -79,10 +85,7 @@ TEST_F(CanvasTest, ASlicedSpriteKeepsItsBorderAndFillsFromTheLeft) {
 
 TEST_F(CanvasTest, ASlicedSpriteWithoutItsMiddleDrawsOnlyItsFrame) {
     for (const Color middle : {kBlue, kWhite}) {  // sampled, and plain enough to be drawn untextured
-        Bitmap framed({30, 30}, ToBytes(kRed));
-        for (int i = 0; i < 100; ++i) framed.at(10 + i % 10, 10 + i / 10) = ToBytes(middle);
-        Sprite sprite = Sprite::Whole(std::make_shared<Texture>(framed));
-        sprite.border = {12, 12, 12, 12};
+        const Sprite sprite = FramedSprite(middle);
         RectTransform& panel = canvas.AddRect("Panel").Fill();
         panel.Add<Image>(&sprite).fillCenter = false;
 
@@ -99,10 +102,7 @@ TEST_F(CanvasTest, ASlicedSpriteWithoutItsMiddleDrawsOnlyItsFrame) {
 // Their groups fade alike; through the fading plate, the lean key must show just what the whole one does.
 TEST_F(CanvasTest, AMiddleThatACoverHidesIsLeftOutOnlyWhileTheCoverIsOpaque) {
     for (const Color middle : {kBlue, kWhite}) {  // sampled, and plain enough to be drawn untextured
-        Bitmap framed({30, 30}, ToBytes(kRed));
-        for (int i = 0; i < 100; ++i) framed.at(10 + i % 10, 10 + i / 10) = ToBytes(middle);
-        Sprite sprite = Sprite::Whole(std::make_shared<Texture>(framed));
-        sprite.border = {12, 12, 12, 12};
+        const Sprite sprite = FramedSprite(middle);
         const auto addKey = [&](const char* name, float left) -> std::pair<CanvasGroup&, Image&> {
             RectTransform& key = canvas.AddRect(name).Span({left, 0}, {left + 0.5f, 1});
             Image& edge = key.AddRect("Edge").Fill().Add<Image>(&sprite, kWhite.WithAlpha(0.5f));
