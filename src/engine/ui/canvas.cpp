@@ -52,7 +52,7 @@ void AddGraphic(Graphic& graphic, float groupAlpha, const std::optional<UIClip>&
 
     static UIMesh mesh;
     mesh.Clear();
-    graphic.setInheritedAlpha(groupAlpha);
+    graphic.inheritedAlpha = groupAlpha;
     graphic.BuildMesh(mesh, scale);
     const Mat4& toScreen = graphic.object().localToWorld();
     const Vec2 right = toScreen[0], up = toScreen[1], origin = toScreen[3];

@@ -43,8 +43,7 @@ public:
     void setAlpha(float alpha) { color.a = alpha; }
 
     // The alpha of the canvas groups above it, multiplied; the canvas sets it before it builds the mesh.
-    float inheritedAlpha() const { return inheritedAlpha_; }
-    void setInheritedAlpha(float alpha) { inheritedAlpha_ = alpha; }
+    float inheritedAlpha = 1;
 
     // Fills an empty mesh, `color` applied, each time the graphic is drawn. `pixelsPerUnit` is its present
     // scale on the screen, for graphics that want to stay sharp.
@@ -53,9 +52,6 @@ public:
 protected:
     // Throws if the rectangle has a graphic already.
     Graphic();
-
-private:
-    float inheritedAlpha_ = 1;
 };
 
 }  // namespace lumbrel

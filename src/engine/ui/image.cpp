@@ -85,7 +85,7 @@ void Image::BuildMesh(UIMesh& mesh, float pixelsPerUnit) {
 
     if (sprite) mesh.texture = sprite->texture.get();
     if (sprite && sprite->hasBorder()) {
-        const bool drawsCenter = fillCenter && !(centerCovered && inheritedAlpha() >= 1);
+        const bool drawsCenter = fillCenter && !(centerCovered && inheritedAlpha >= 1);
         AddSlices(mesh, *sprite, place, borderScale, pixelsPerUnit, cut, ToBytes(color), drawsCenter);
     } else {
         AddCutQuad(mesh, place, sprite ? sprite->uvRect() : kWholeTexture, cut, ToBytes(color));

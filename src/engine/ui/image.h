@@ -26,7 +26,8 @@ public:
     // Scales the corners of a sliced sprite.
     float borderScale = 1;
 
-    // Whether a sliced sprite's middle is drawn; a frame whose middle something opaque hides needs none.
+    // Whether a sliced sprite's middle is drawn, for a frame that has none. Where an opaque cover hides the
+    // middle, say so with `centerCovered` instead.
     bool fillCenter = true;
 
     // Something opaque drawn over this image, under the same canvas groups, hides a sliced sprite's middle.
