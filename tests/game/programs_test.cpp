@@ -9,6 +9,7 @@
 #include "game/game_fixture.h"
 #include "puzzle/view/view_utils.h"
 #include "support/temp_folder.h"
+#include "support/virtual_display.h"
 
 namespace lumbrel {
 namespace {
@@ -16,8 +17,11 @@ namespace {
 using testing::HasSubstr;
 using testing::SizeIs;
 
-// A server that resets as its last client leaves signals xvfb-run, which now and then fails for it.
-const std::string kOnADisplay = "xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset'";
+// Puts a script on the display, which ends with the test: a script that stays after the test is killed loses
+// it, and so do the programs that it runs.
+std::string On(const VirtualDisplay& display) {
+    return "DISPLAY=" + display.name();
+}
 
 struct Outcome {
     int exitCode;
@@ -31,19 +35,21 @@ std::vector<std::string> LinesOf(const std::filesystem::path& file) {
     return lines;
 }
 
-// Runs a shell script in `folder`, with the programs on its path and without a display or speakers.
-Outcome RunScript(const TempFolder& folder, const std::string& script, const std::string& launcher = "") {
+// Runs a shell script in `folder`, with the programs on its path and without speakers, and without a display
+// unless `display` is one of On.
+Outcome RunScript(const TempFolder& folder, const std::string& script, const std::string& display = "") {
     Files::Write(folder.path() / "script", script);
     const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const int status =
         std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
                                 "PATH='{}':\"$PATH\" ALSOFT_DRIVERS=null {} sh script >out 2>err",
-                                folder.path().string(), programs.string(), launcher)
+                                folder.path().string(), programs.string(), display)
                         .c_str());
     return {WEXITSTATUS(status), LinesOf(folder.path() / "out"), LinesOf(folder.path() / "err")};
 }
 
 TEST(Programs, BadInputGivesOneLineThatNamesTheCause) {
+    const VirtualDisplay display;
     const struct {
         std::string script;
         int exitCode;
@@ -54,8 +60,7 @@ TEST(Programs, BadInputGivesOneLineThatNamesTheCause) {
         {"lumbrel --size 0x100", 2, "--size: '0'"},
         {"DISPLAY=:7391 SDL_VIDEODRIVER=x11 lumbrel --data-dir .", 1, "no display"},
         {"SDL_VIDEODRIVER=dummy lumbrel --data-dir .", 1, "OpenGL ES 3.0"},
-        {"LIBGL_DRIVERS_PATH=none timeout 60 " + kOnADisplay + " sh -c 'lumbrel --data-dir . 2>&3' 3>&2", 1,
-         "OpenGL ES 3.0"},
+        {On(display) + " LIBGL_DRIVERS_PATH=none timeout 60 lumbrel --data-dir .", 1, "OpenGL ES 3.0"},
         {"lumbrel-drive", 1, "--data-dir"},
         {"lumbrel-drive --data-dir . --now tomorrow", 2, "--now"},
     };
@@ -148,6 +153,7 @@ TEST_F(GameTest, TheRealWindowTakesTheMouseAndSavesOnASignal) {
     }
 
     const TempFolder folder;
+    const VirtualDisplay display(1280, 1024);
     const Outcome outcome = RunScript(folder, R"(
         lumbrel --size 360x640 --data-dir data &
         game=$!
@@ -159,7 +165,7 @@ TEST_F(GameTest, TheRealWindowTakesTheMouseAndSavesOnASignal) {
         rm -f data/preferences.json
         kill -TERM $game
         wait $game)",
-                                      kOnADisplay);
+                                      On(display));
     ASSERT_EQ(outcome.exitCode, 0) << testing::PrintToString(outcome.out)
                                    << testing::PrintToString(outcome.err);
     EXPECT_GE(Json::Load(folder.path() / "data/preferences.json")["TotalMoves"].As<int>(), 1);

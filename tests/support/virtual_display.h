@@ -12,16 +12,19 @@ namespace lumbrel {
 
 class VirtualDisplay {
 public:
-    // Throws std::runtime_error when the server cannot start.
-    VirtualDisplay();
+    // Of a screen of that many pixels. Throws std::runtime_error when the server cannot start.
+    explicit VirtualDisplay(int width = 640, int height = 480);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     pid_t server() const { return server_; }
+    // As DISPLAY holds it, such as ":3".
+    const std::string& name() const { return name_; }
 
 private:
     pid_t server_ = 0;
+    std::string name_;
     std::optional<std::string> previousDisplay_;
 };
 
