@@ -94,7 +94,6 @@ protected:
         EXPECT_LT(steepest, 24) << "the glow comes back by a step of " << steepest << " in 255";
     }
 
-    // From the best quality down, as the frame-rate governor lowers it.
     void ExpectNoDepthInTheFinalPicture() {
         AddSquare({0, 0, 5}, kRed);
         EXPECT_EQ(Capture().at(32, 32), ToBytes(kRed)) << "the scene is drawn";
@@ -103,6 +102,7 @@ protected:
         EXPECT_EQ(depthBits, 0);
     }
 
+    // From the best quality down, as the frame-rate governor lowers it.
     void ExpectAGlowToFadeIntoAWallAtEveryQuality() {
         AddAGlowCutByAWall();
         for (Quality::setLevel(Quality::kBest);; Quality::DecreaseLevel()) {

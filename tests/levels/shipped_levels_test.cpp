@@ -200,16 +200,17 @@ TEST_F(ShippedLevels, PicturesAreNoHarderThanTheirNeighbours) {
             }
             EXPECT_GE(allowed, hardestNear) << "its own luck " << luck;
 
-            const BandRule& band =
-                *std::find_if(std::begin(kBands), std::end(kBands), [&](const BandRule& rule) {
+            const BandRule* const band =
+                std::find_if(std::begin(kBands), std::end(kBands), [&](const BandRule& rule) {
                     return rule.mode == mode && rule.firstLevel <= level && level <= rule.lastLevel;
                 });
+            ASSERT_NE(band, std::end(kBands)) << "no band holds it";
             double hardestInBand = 1;
-            for (int near = band.lastLevel; near >= band.firstLevel && hardestInBand > allowed; --near) {
+            for (int near = band->lastLevel; near >= band->firstLevel && hardestInBand > allowed; --near) {
                 if (!IsBonus(mode, near)) hardestInBand = std::min(hardestInBand, hardest(near));
             }
             EXPECT_GE(allowed, hardestInBand)
-                << "its own luck " << luck << " in the band from " << band.firstLevel;
+                << "its own luck " << luck << " in the band from " << band->firstLevel;
         }
     }
 }
