@@ -1,14 +1,11 @@
 #include "puzzle/levels/hints_and_crystals_controller.h"
 
-#include <utility>
-
 #include "core/game_state_serialization.h"
 #include "core/local_save.h"
 
 namespace lumbrel {
 
 void HintsAndCrystalsController::SaveCredits() {
-    if (!std::exchange(isCreditUnsaved_, false)) return;
     // A record made earlier in this frame lacks the credit.
     GameStateSerialization::ResetCache();
     LocalSave::Save();

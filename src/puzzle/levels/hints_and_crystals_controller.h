@@ -1,4 +1,4 @@
-// Credits the crystals whose particles have reached the counter, and saves them once none is left in the air.
+// Credits the crystals whose particles have reached the counter, and saves those whose board has been left.
 #pragma once
 
 #include "core/shared_data.h"
@@ -8,18 +8,13 @@ namespace lumbrel {
 
 class HintsAndCrystalsController : public Component {
 public:
-    void AddCrystal() {
-        ++SharedData::crystalsIncome;
-        isCreditUnsaved_ = true;
-    }
+    void AddCrystal() { ++SharedData::crystalsIncome; }
 
-    // When the last particle has landed. A board's own save comes before its last particles land, above all
-    // on a picture, whose particles wait for its end, so the credits would otherwise be kept only in memory
-    // until the next board is solved.
+    // For crystals credited after their board's own save, which comes as the board is left: above all on a
+    // picture, whose particles wait for its end. They would otherwise be kept only in memory until the next
+    // board is solved. A crystal credited on its own board needs none: until that board is saved, a new
+    // start plays it again, crystals and all.
     void SaveCredits();
-
-private:
-    bool isCreditUnsaved_ = false;
 };
 
 }  // namespace lumbrel

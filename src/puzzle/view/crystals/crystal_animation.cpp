@@ -1,5 +1,7 @@
 #include "puzzle/view/crystals/crystal_animation.h"
 
+#include <utility>
+
 #include "core/shared_consts.h"
 #include "core/shared_data.h"
 #include "core/sound/sound.h"
@@ -87,6 +89,7 @@ void CrystalAnimation::Launch(CrystalParticle& particle, Vec3 from) const {
     particle.orbitalRotation =
         FromToRotation(particle.velocity, particle.velocity + kOrbitBend * random.InsideUnitSphere());
     particle.startTime = FrameClock::time();
+    particle.board = SharedData::currentLevel;
 }
 
 void CrystalAnimation::CollectBonusParticles() {
@@ -103,7 +106,7 @@ void CrystalAnimation::CollectParticlesImmidiate() {
 
 void CrystalAnimation::Update() {
     if (!isPlaying()) {
-        hintsAndCrystals_.SaveCredits();
+        if (std::exchange(isCreditUnsaved_, false)) hintsAndCrystals_.SaveCredits();
         return;
     }
     // The window may change its shape under them.
@@ -153,6 +156,7 @@ void CrystalAnimation::CollectParticle(CrystalParticle& particle) {
     particles_.Deactivate(particle);
     if (++numParticlesFlown_ % SharedConsts::ParticlesPerCrystal == 0) {
         hintsAndCrystals_.AddCrystal();
+        isCreditUnsaved_ |= particle.board != SharedData::currentLevel;
         Sound::Play(SoundType::crystal_particle_got);
     }
     onParticleArrived();

@@ -2,6 +2,7 @@
 // On a bonus level they swarm round the counter until the level's end lets them in.
 #pragma once
 
+#include "core/mode_progress.h"
 #include "lib/scene_objects_pool.h"
 
 namespace lumbrel {
@@ -17,6 +18,7 @@ public:
     float multi = 1;         // falls as it nears the counter, which tightens the pull
     float selfRotation = 0;  // degrees a second, about the line of sight
     float startTime = 0;
+    ModeProgress board;  // that it was won on
 
     // Its way round the swarm.
     Quat orbitalRotation = kNoRotation;
@@ -59,6 +61,8 @@ private:
     Vec3 orbitalCenter_{0, -8, 0};
     bool isBonusMode_ = false;
     int numParticlesFlown_ = 0;
+    // A crystal was credited after its board had been left, and saved without it.
+    bool isCreditUnsaved_ = false;
 };
 
 }  // namespace lumbrel
