@@ -101,9 +101,9 @@ PopupButton& FinishButton(const ButtonFrame& frame, Text& label, Vec2 discAnchor
 void AddPlate(RectTransform& rect, std::string_view sprite, Image& (*round)(Image&)) {
     constexpr float kSheen = 0.12f;
     const Margins lowered{.top = kRowDepth, .bottom = -kRowDepth};
-    const auto frameOnly = [](Image& image) { image.centerCovered = true; };
-    frameOnly(round(Kit::Picture(rect.AddRect("Edge").Fill(lowered), sprite, kBlack.WithAlpha(0.14f))));
-    frameOnly(round(Kit::ThemedPicture(rect.AddRect("Rim").Fill(Margins::All(-2)), sprite, 0.12f)));
+    const auto underPlate = [](Image& image) { image.centerCovered = true; };
+    underPlate(round(Kit::Picture(rect.AddRect("Edge").Fill(lowered), sprite, kBlack.WithAlpha(0.14f))));
+    underPlate(round(Kit::ThemedPicture(rect.AddRect("Rim").Fill(Margins::All(-2)), sprite, 0.12f)));
     round(Kit::ThemedPicture(rect.AddRect("Plate").Fill(), sprite, 1, Kit::Theme::BackgroundColorA, kSheen));
 }
 

@@ -34,7 +34,7 @@ Rect Cell(const std::array<Vec2, 4>& lines, int x, int y) {
 // The middle slice comes first, and is drawn as plain colour where the texture is plain white there and is
 // drawn no smaller than it is: that spares sampling most of a large panel.
 void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& place, float scale, float pixelsPerUnit,
-               float cut, Color32 color, bool fillCenter) {
+               float cut, Color32 color, bool drawsCenter) {
     const Vec2 low(sprite.border.left, sprite.border.bottom);
     const Vec2 high(sprite.border.right, sprite.border.top);
 
@@ -57,7 +57,7 @@ void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& place, float scal
     // Twice as large as the texels leaves a margin for rounding in the choice of the sampled size.
     const Vec2 middleTexels = Cell(uvLines, 1, 1).size() / texel;
     const Vec2 middlePixels = Cell(lines, 1, 1).size() * pixelsPerUnit;
-    const bool isMiddlePlain = fillCenter && middlePixels.x >= 2 * middleTexels.x
+    const bool isMiddlePlain = drawsCenter && middlePixels.x >= 2 * middleTexels.x
                                && middlePixels.y >= 2 * middleTexels.y
                                && sprite.texture->IsPlainWhite(Cell(uvLines, 1, 1));
     if (isMiddlePlain) {
@@ -67,7 +67,7 @@ void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& place, float scal
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const bool isMiddle = x == 1 && y == 1;
-            if (!isMiddle || (fillCenter && !isMiddlePlain)) addCell(x, y);
+            if (!isMiddle || (drawsCenter && !isMiddlePlain)) addCell(x, y);
         }
     }
 }
