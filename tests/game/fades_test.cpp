@@ -43,11 +43,9 @@ protected:
     // Presses the button, then draws every frame until nothing is under way, once as it is and once with
     // the covered middles drawn too. Gives the largest difference of any frame.
     int PressAndCompareFrames(std::string_view button) {
-        const std::vector<Probe::Button> buttons = Probe::Buttons();
-        const auto found = std::ranges::find(buttons, button, &Probe::Button::name);
-        if (found == buttons.end()) throw std::runtime_error("no button " + std::string(button));
-        driver().Down(0, found->at);
-        driver().Up(0, found->at);
+        const Vec2 at = FindButton(button);
+        driver().Down(0, at);
+        driver().Up(0, at);
 
         const std::vector<Image*> covered = CoveredPictures();
         EXPECT_FALSE(covered.empty());

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "puzzle/view/towers/tower_view.h"
 #include "ui/popups/popups_controller.h"
@@ -45,6 +47,17 @@ void GameTest::InAnEarlierRun(const std::function<void()>& run) {
 
 void GameTest::TapThrough(std::initializer_list<std::string_view> buttons) {
     for (const std::string_view button : buttons) player().Tap(button);
+}
+
+Vec2 GameTest::FindButton(std::string_view name) {
+    Vec2 at{0};
+    player().WaitUntil("the button shows", [&] {
+        const std::vector<Probe::Button> buttons = Probe::Buttons();
+        const auto found = std::ranges::find(buttons, name, &Probe::Button::name);
+        if (found != buttons.end()) at = found->at;
+        return found != buttons.end();
+    });
+    return at;
 }
 
 void GameTest::LayFirstTower() {

@@ -47,6 +47,8 @@ protected:
     Player player() { return Player(driver(), frameRate); }
 
     void TapThrough(std::initializer_list<std::string_view> buttons);
+    // Where the button is, as soon as it is within reach.
+    Vec2 FindButton(std::string_view name);
     // The solution's first move. Returns when the tower has settled.
     void LayFirstTower();
     // Solves sub-levels until the next level, or a popup, has settled.

@@ -12,18 +12,6 @@ namespace {
 
 class Haste : public GameTest {
 protected:
-    // As soon as it is within reach.
-    Vec2 Find(std::string_view name) {
-        Vec2 at{0};
-        player().WaitUntil("the button shows", [&] {
-            const std::vector<Probe::Button> buttons = Probe::Buttons();
-            const auto found = std::ranges::find(buttons, name, &Probe::Button::name);
-            if (found != buttons.end()) at = found->at;
-            return found != buttons.end();
-        });
-        return at;
-    }
-
     void TapInOneFrame(std::initializer_list<Vec2> points) {
         for (const Vec2 point : points) {
             driver().Down(0, point);
@@ -40,12 +28,12 @@ protected:
 
 TEST_F(Haste, OfTwoButtonsThatLeaveAScreenOnlyTheFirstActs) {
     Start(SavedGame{});
-    TapInOneFrame({Find("OptionsButton"), Find("Banner.Hard")});
+    TapInOneFrame({FindButton("OptionsButton"), FindButton("Banner.Hard")});
     player().Settle();
     player().Back();
     player().Tap("Banner.Normal");
 
-    TapInOneFrame({Find("GameMenuButton"), Find("SkinsButton")});
+    TapInOneFrame({FindButton("GameMenuButton"), FindButton("SkinsButton")});
     player().Settle();
     EXPECT_EQ(popupName(), "GameMenu");
     EXPECT_FALSE(UIController::instance->atSkinShop());
@@ -80,9 +68,9 @@ TEST_F(Haste, APopupThatComesAndGoesWhileTheGameMenuClosesLeavesTheBoardTurnable
     Play({.position = {GameMode::Normal, 7, 0}, .hints = 0});
     driver().SetNetwork(false);
     player().Tap("GameMenuButton");
-    TapInOneFrame({Find("[Button_Back]")});
-    TapInOneFrame({Find("HintButton")});
-    TapInOneFrame({Find("[Button_Continue]")});
+    TapInOneFrame({FindButton("[Button_Back]")});
+    TapInOneFrame({FindButton("HintButton")});
+    TapInOneFrame({FindButton("[Button_Continue]")});
     player().Settle();
     EXPECT_EQ(popupName(), "");
     EXPECT_EQ(BoardRotation::instance->mode, BoardRotation::Mode::Input);

@@ -23,9 +23,7 @@ class Popups : public GameTest {
 protected:
     // As soon as the button can be reached, and without waiting for what follows.
     Vec2 TapAtOnce(std::string_view name) {
-        player().WaitUntil("the button shows", [&] { return std::ranges::count(buttonNames(), name) > 0; });
-        const std::vector<Probe::Button> buttons = Probe::Buttons();
-        const Vec2 point = std::ranges::find(buttons, name, &Probe::Button::name)->at;
+        const Vec2 point = FindButton(name);
         player().TapAt(point);
         return point;
     }
