@@ -65,6 +65,17 @@ void FromJson(const Json& json, ModeData& mode) {
             json.Get("reached", false)};
 }
 
+// A total as the record holds it: with what is on its way to it, which the game will add by itself.
+struct Counter {
+    int* total;
+    const int* incoming = nullptr;
+
+    int toCome() const { return incoming ? *incoming : 0; }
+    int saved() const { return *total + toCome(); }
+    // What is on its way is in the stored value too, if that was saved while it was.
+    void Merge(int stored) const { *total = std::max(saved(), stored) - toCome(); }
+};
+
 // The fields of a record, each bound to the state that it saves, in the order of writing.
 struct Layout {
     template <class Target>
@@ -74,15 +85,17 @@ struct Layout {
     };
 
     std::vector<Field<GameMode>> modes;
-    std::vector<Field<int*>> counters;
+    std::vector<Field<Counter>> counters;
     std::vector<Field<bool*>> flags;
 };
+
+constexpr Counter kCrystalsIncome{&SharedData::crystalsIncome, &SharedData::crystalsInFlight};
 
 constexpr std::string_view kSkinsField = "unlockedSkins";
 
 const Layout kDataVersion1 = {
     .modes = {{"normal", GameMode::Normal}, {"hard", GameMode::Hard}, {"raise", GameMode::Raise}},
-    .counters = {{"numCrystals", &SharedData::crystalsIncome}},
+    .counters = {{"numCrystals", kCrystalsIncome}},
     .flags = {{"mainTutorialCompleted", &SharedData::mainTutorialCompleted},
               {"rotateBoardTutorialCompleted", &SharedData::rotateBoardTutorialCompleted}},
 };
@@ -92,10 +105,10 @@ const Layout kDataVersion2 = {
               {"hard", GameMode::Hard},
               {"raise", GameMode::Raise},
               {"moves", GameMode::Moves}},
-    .counters = {{"crystalsIncome", &SharedData::crystalsIncome},
-                 {"crystalsExpense", &SharedData::crystalsExpense},
-                 {"skipsIncome", &SharedData::skipsIncome},
-                 {"skipsExpense", &SharedData::skipsExpense}},
+    .counters = {{"crystalsIncome", kCrystalsIncome},
+                 {"crystalsExpense", {&SharedData::crystalsExpense}},
+                 {"skipsIncome", {&SharedData::skipsIncome}},
+                 {"skipsExpense", {&SharedData::skipsExpense}}},
     .flags = {{"mainTutorialCompleted", &SharedData::mainTutorialCompleted},
               {"rotateBoardTutorialCompleted", &SharedData::rotateBoardTutorialCompleted},
               {"mainMenuFound", &SharedData::mainMenuFound},
@@ -108,7 +121,7 @@ Json Write(const Layout& layout) {
     Json record = Json::Object();
     for (const auto& [name, mode] : layout.modes) record.Set(name, ModeData::Of(mode).ToJson());
     for (const auto& [name, counter] : layout.counters)
-        record.Set(name, std::clamp(*counter, 0, kMaxCounter));
+        record.Set(name, std::clamp(counter.saved(), 0, kMaxCounter));
     for (const auto& [name, flag] : layout.flags) record.Set(name, *flag);
 
     std::vector<SkinId> skins;
@@ -127,9 +140,8 @@ void Merge(const Layout& layout, const Json& record) {
             [&field, stored = record.Get(field.name, ModeData())] { stored.MergeInto(field.target); });
     }
     for (const auto& field : layout.counters) {
-        changes.push_back([&field, stored = ReadNumber(record, field.name, kMaxCounter)] {
-            *field.target = std::max(*field.target, stored);
-        });
+        changes.push_back(
+            [&field, stored = ReadNumber(record, field.name, kMaxCounter)] { field.target.Merge(stored); });
     }
     for (const auto& field : layout.flags) {
         changes.push_back([&field, stored = record.Get(field.name, false)] { *field.target |= stored; });

@@ -18,6 +18,7 @@ namespace {
 using enum GameMode;
 using testing::_;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 Bytes Record(int version, std::string_view json) {
@@ -110,6 +111,29 @@ TEST(GameState, AMergeKeepsTheBetterOfEverything) {
     GameStateSerialization::LoadFrom(record);
     EXPECT_EQ(PresentRecord(), merged);
     EXPECT_FALSE(SharedData::skins.isSomeNewSkinUnlocked);
+}
+
+// The counter will show them once they land, and a game ended before then must not lose them.
+TEST(GameState, CrystalsOnTheirWayCountAsCreditedInTheRecordButNotTwiceInAMerge) {
+    SharedData::crystalsIncome = 10;
+    SharedData::crystalsInFlight = 5;
+    const Bytes record = PresentRecord();
+    EXPECT_THAT(std::string(record.begin(), record.end()), HasSubstr(R"("crystalsIncome":15,)"));
+
+    const struct {
+        Bytes stored;
+        int income;
+    } cases[] = {
+        {record, 10},  // a copy of its own, made while they flew
+        {Record(2, R"({"crystalsIncome": 12})"), 10},
+        {Record(2, R"({"crystalsIncome": 20})"), 15},
+        {Record(1, R"({"numCrystals": 20})"), 15},
+    };
+    for (const auto& [stored, income] : cases) {
+        SharedData::crystalsIncome = 10;
+        EXPECT_TRUE(GameStateSerialization::LoadFrom(stored));
+        EXPECT_EQ(SharedData::crystalsIncome, income) << std::string(stored.begin() + 4, stored.end());
+    }
 }
 
 TEST(GameState, ReadsVersionOne) {

@@ -444,8 +444,10 @@ TEST_F(BoardViewTest, CrystalsAreCreditedAsTheirParticlesArrive) {
         Settle();
         EXPECT_EQ(SharedData::crystalsTouch, 3);
         EXPECT_EQ(SharedData::crystalsIncome, 0);
+        EXPECT_EQ(SharedData::crystalsInFlight, 3);
         Wait(5);
         EXPECT_EQ(SharedData::crystalsIncome, 3);
+        EXPECT_EQ(SharedData::crystalsInFlight, 0);
     }
 }
 
@@ -457,9 +459,11 @@ TEST_F(BoardViewTest, BonusParticlesSwarmUntilTheyAreLetIn) {
     Flick(0, Right);
     Wait(8);
     EXPECT_EQ(SharedData::crystalsIncome, 0);
+    EXPECT_EQ(SharedData::crystalsInFlight, 1);
     scene.crystalAnimation.CollectBonusParticles();
     Wait(3);
     EXPECT_EQ(SharedData::crystalsIncome, 1);
+    EXPECT_EQ(SharedData::crystalsInFlight, 0);
 }
 
 TEST_F(BoardViewTest, ACrystalThatIsUsedAgainStaysInSight) {

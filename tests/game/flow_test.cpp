@@ -51,6 +51,11 @@ protected:
         player().Solve();
         player().Settle();
     }
+
+    static int SavedCrystals() {
+        const Bytes record = Base64::Decode(SavedPreferences()["Main"].text());
+        return Json::Parse(std::string(record.begin() + 4, record.end()))["crystalsIncome"].As<int>();
+    }
 };
 
 TEST(MovesBudget, ShrinksWithTheLevelButAlwaysAllowsAMoveATower) {
@@ -127,32 +132,40 @@ TEST_F(FlowTest, ATowerThatWinsUnderTheFailPopupCountsWhenPlayGoesOn) {
     EXPECT_GT(SharedData::currentLevel, (ModeProgress{Moves, 3, 0}));
 }
 
-// What a kill would leave of them: the saved record, while the game still runs.
-int SavedCrystals() {
-    const Json preferences = Json::Load(Files::dataFolder() / "preferences.json");
-    const Bytes record = Base64::Decode(preferences["Main"].text());
-    return Json::Parse(std::string(record.begin() + 4, record.end()))["crystalsIncome"].As<int>();
-}
-
-// Their particles land after the board's own save: on a picture once it has fallen, and on an ordinary board
-// just after the last move.
+// Whatever the counter will show once the sparks have landed is in the record that the board's own save
+// writes, and so in what a kill leaves at that frame or any later one. The sparks land after that save: on an
+// ordinary board just after the last move, and on a picture once it has fallen. No board follows a mode's
+// last level to save them again.
 TEST_F(FlowTest, CrystalsAreSavedOnceTheirParticlesHaveLanded) {
     const struct {
         ModeProgress position;
         bool wholeLevel;
-    } cases[] = {{{Normal, 10, 0}, true}, {{Normal, 3, 0}, false}};
+    } cases[] = {{{Normal, 10, 0}, true}, {{Normal, 3, 0}, false}, {{Normal, 1500, 0}, true}};
     for (const auto& [position, wholeLevel] : cases) {
         const auto play = [&] {
             // Each case starts afresh: the cloud copy of an earlier one would merge its crystals in.
             for (const auto& file : std::filesystem::directory_iterator(Files::dataFolder()))
                 std::filesystem::remove_all(file);
             Play({.position = position});
-            wholeLevel ? FinishLevel() : player().Solve();
+            while (wholeLevel
+                   && SharedData::currentLevel.subLevelIndex + 1 < SharedData::totalSubLevelsInLevel)
+                SolveAndSettle();
+
+            bool isLevelSaved = false;
+            const Connection levelEnd = flow().onLevelComplete.Connect([&] { isLevelSaved = true; });
+            const ModeProgress board = SharedData::currentLevel;
+            player().Solve();
+            // The level's save comes in the frame of its end, and a board's as the next one is loaded.
+            player().WaitUntil("the board is saved",
+                               [&] { return isLevelSaved || SharedData::currentLevel != board; });
+            const int atTheSave = SavedCrystals();
+
             player().WaitUntil("the crystals have landed", [] {
                 return !Scene::Find("CrystalParticles")->Get<CrystalAnimation>()->isPlaying();
             });
             player().Wait(0.1f);
             ASSERT_GT(SharedData::crystalsIncome, 0) << "the level has crystals";
+            EXPECT_EQ(atTheSave, SharedData::crystalsIncome) << testing::PrintToString(position);
             EXPECT_EQ(SavedCrystals(), SharedData::crystalsIncome) << testing::PrintToString(position);
         };
         EXPECT_NO_THROW(InAnEarlierRun(play));

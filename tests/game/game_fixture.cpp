@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/os/storage/files.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "puzzle/view/towers/tower_view.h"
 #include "ui/popups/popups_controller.h"
@@ -100,6 +101,10 @@ std::vector<std::string> GameTest::labelTexts() {
 
 std::string GameTest::popupName() {
     return std::string(ui().atPopup() ? Name(ui().popupsController().popupType()) : "");
+}
+
+Json GameTest::SavedPreferences() {
+    return Json::Load(Files::dataFolder() / "preferences.json");
 }
 
 void GameTest::Close() {

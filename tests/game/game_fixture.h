@@ -15,6 +15,7 @@
 #include "core/shared_data.h"
 #include "driver/player.h"
 #include "driver/probe.h"
+#include "engine/os/storage/json.h"
 #include "puzzle/logic/tower.h"
 
 namespace lumbrel {
@@ -63,6 +64,8 @@ protected:
     static std::vector<std::string> labelTexts();
     // The type of the popup that is shown; empty when none is.
     static std::string popupName();
+    // What a kill would leave: the settings store as it is on disk, while the game still runs.
+    static Json SavedPreferences();
 
 private:
     void Close();

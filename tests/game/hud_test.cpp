@@ -68,16 +68,22 @@ TEST_F(HudTest, ButtonsAreNamedBrieflyAndOnlyWhileTheBoardIsUntouched) {
     EXPECT_THAT(labelTexts(), Not(Contains("Menu")));
 }
 
+// Each choice is saved as it is made, as the options are.
 TEST_F(HudTest, ThePadlockHoldsATiltedViewAndGivesItUpOnTheSecondTap) {
+    const auto saved = [](std::string_view key) { return SavedPreferences()[key].ToString(); };
     Play({.position = kLevel});
     TiltBoard();
+    EXPECT_EQ(saved("CameraViewType"), R"("TopView")");
     player().Tap("LockViewButton");
     EXPECT_TRUE(SharedData::isCameraViewLocked);
     EXPECT_NE(SharedData::cameraViewType, CameraViewType::DefaultView);
+    EXPECT_EQ(saved("IsLockedView"), "1");
 
     player().Tap("LockViewButton");
     player().Wait(1);
     EXPECT_EQ(SharedData::cameraViewType, CameraViewType::DefaultView);
+    EXPECT_EQ(saved("IsLockedView"), "0");
+    EXPECT_EQ(saved("CameraViewType"), R"("DefaultView")");
     EXPECT_THAT(buttonNames(), Not(Contains("LockViewButton")));
     TiltBoard();
     EXPECT_THAT(buttonNames(), Contains("LockViewButton"));

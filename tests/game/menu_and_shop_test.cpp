@@ -182,6 +182,7 @@ TEST_F(ShopTest, ASkinIsPickedFromEitherPageAndTheFrameFollows) {
 
     player().Tap("Skin.Animals");
     EXPECT_EQ(LocalSave::currentSkin(), SkinId::Animals);
+    EXPECT_EQ(SavedPreferences()["Skin"].text(), "Animals") << "a pick is saved at once";
     player().Tap("ShopPreviousPage");
     player().Wait(1);
     EXPECT_TRUE(IsSelected("Skin.Animals"));

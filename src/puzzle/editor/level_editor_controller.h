@@ -70,11 +70,6 @@ public:
     // an undo, a turn or a load: it would otherwise stay grey where the old board was.
     void Replace(const Board& board, Vec2i boundsOffset);
 
-    // These three show only at the next OnLevelChanged.
-    void ClearTowers();
-    void ClearCrystals();
-    void ClearTiles() { normalTiles_.clear(); }
-
     void RotateClockwise();
     void OnLevelChanged();
 
@@ -110,6 +105,11 @@ private:
     TowerView* TowerLyingOn(Vec2i cell) const;
     // Null selects none.
     void Select(TowerView* tower);
+
+    // These three show only at the next OnLevelChanged.
+    void ClearTowers();
+    void ClearCrystals();
+    void ClearTiles() { normalTiles_.clear(); }
 
     void PaintTile(Vec2i cell);
     void AddCrystal(Vec2i cell);

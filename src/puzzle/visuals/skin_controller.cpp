@@ -23,6 +23,8 @@ void SkinController::SetSkin(const SkinSO& skin) {
     currentSkin_ = &skin;
     if (applySkin) applySkin();
     LocalSave::setCurrentSkin(skin.id);
+    // Kept at once, as every choice in the interface is, and not only at the next board or pause.
+    LocalSave::Save();
 }
 
 bool SkinController::isSkinApplicableAtLevel() const {

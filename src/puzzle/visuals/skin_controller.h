@@ -27,6 +27,7 @@ public:
     void Init();
 
     const SkinSO& currentSkin() const { return *currentSkin_; }
+    // Shows the skin and saves the choice.
     void SetSkin(const SkinSO& skin);
 
     // False where the board's own colours and visual set are shown: in tutorials and on bonus levels.

@@ -1,5 +1,6 @@
 #include "ui/hud/lock_view_button.h"
 
+#include "core/local_save.h"
 #include "core/shared_data.h"
 #include "lib/anim/anims.h"
 #include "puzzle/view/board/board_rotation.h"
@@ -20,9 +21,11 @@ LockViewButton::LockViewButton(SceneObject& notLockedImage, SceneObject& lockedI
 
 void LockViewButton::OnClick() {
     SharedData::isCameraViewLocked = !SharedData::isCameraViewLocked;
-    if (SharedData::isCameraViewLocked) return;
-    SharedData::cameraViewType = CameraViewType::DefaultView;
-    object().setActive(false);
+    if (!SharedData::isCameraViewLocked) {
+        SharedData::cameraViewType = CameraViewType::DefaultView;
+        object().setActive(false);
+    }
+    LocalSave::Save();
 }
 
 void LockViewButton::Awake() {

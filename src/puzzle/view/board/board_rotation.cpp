@@ -1,5 +1,6 @@
 #include "puzzle/view/board/board_rotation.h"
 
+#include "core/local_save.h"
 #include "core/shared_data.h"
 #include "engine/os/frame_clock.h"
 #include "lib/anim/easing.h"
@@ -76,7 +77,13 @@ void BoardRotation::Update() {
         break;
     case Mode::Input:
         FollowTurn(dt);
-        input.onDrag() ? FollowTiltDrag(dt) : SettleTilt(dt);
+        if (input.onDrag()) {
+            if (!viewBeforeDrag_) viewBeforeDrag_ = SharedData::cameraViewType;
+            FollowTiltDrag(dt);
+        } else {
+            SaveChosenView();
+            SettleTilt(dt);
+        }
         if (std::abs(yAxisAngle_) > kLearnedTurn) SharedData::rotateBoardTutorialCompleted = true;
         break;
     }
@@ -108,6 +115,12 @@ void BoardRotation::FollowTiltDrag(float dt) {
             goal > MiddleViewXAxisAngle ? CameraViewType::MiddleView : CameraViewType::DefaultView;
     }
     setXAxisAngle(LerpAngle(xAxisAngle_, goal, dt * kDragRate));
+}
+
+// A drag may pass through every view; the one it ends in is the player's choice.
+void BoardRotation::SaveChosenView() {
+    if (viewBeforeDrag_ && std::exchange(viewBeforeDrag_, std::nullopt) != SharedData::cameraViewType)
+        LocalSave::Save();
 }
 
 void BoardRotation::SettleTilt(float dt) {

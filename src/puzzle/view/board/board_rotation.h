@@ -2,6 +2,9 @@
 // Angles are degrees. Add it to the object that tilts.
 #pragma once
 
+#include <optional>
+
+#include "core/camera_view_type.h"
 #include "engine/scene/scene_object.h"
 #include "puzzle/view/board/board_rotation_input.h"
 
@@ -58,11 +61,14 @@ private:
     void Update() override;
     void FollowTurn(float dt);
     void FollowTiltDrag(float dt);
+    void SaveChosenView();
     void SettleTilt(float dt);
 
     SceneObject& mainRotationContainer_;
     float xAxisAngle_ = 0;
     float yAxisAngle_ = 0;
+    // Set while a drag in play lasts.
+    std::optional<CameraViewType> viewBeforeDrag_;
 };
 
 }  // namespace lumbrel

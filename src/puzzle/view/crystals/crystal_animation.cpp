@@ -1,7 +1,5 @@
 #include "puzzle/view/crystals/crystal_animation.h"
 
-#include <utility>
-
 #include "core/shared_consts.h"
 #include "core/shared_data.h"
 #include "core/sound/sound.h"
@@ -66,6 +64,7 @@ void CrystalAnimation::SpawnParticles(const CrystalView& crystal) {
     orbitalCenter_ = CounterPoint();
     for (int i = 0; i < SharedConsts::ParticlesPerCrystal; ++i)
         Launch(particles_.ActivateNext(), crystal.object().position());
+    CountCrystalsInFlight();
 }
 
 Vec3 CrystalAnimation::CounterPoint() const {
@@ -89,7 +88,6 @@ void CrystalAnimation::Launch(CrystalParticle& particle, Vec3 from) const {
     particle.orbitalRotation =
         FromToRotation(particle.velocity, particle.velocity + kOrbitBend * random.InsideUnitSphere());
     particle.startTime = FrameClock::time();
-    particle.board = SharedData::currentLevel;
 }
 
 void CrystalAnimation::CollectBonusParticles() {
@@ -104,11 +102,13 @@ void CrystalAnimation::CollectParticlesImmidiate() {
     while (isPlaying()) CollectParticle(particles_.first());
 }
 
+void CrystalAnimation::Clear() {
+    particles_.setActiveCount(0);
+    CountCrystalsInFlight();
+}
+
 void CrystalAnimation::Update() {
-    if (!isPlaying()) {
-        if (std::exchange(isCreditUnsaved_, false)) hintsAndCrystals_.SaveCredits();
-        return;
-    }
+    if (!isPlaying()) return;
     // The window may change its shape under them.
     orbitalCenter_ = CounterPoint();
 
@@ -156,10 +156,17 @@ void CrystalAnimation::CollectParticle(CrystalParticle& particle) {
     particles_.Deactivate(particle);
     if (++numParticlesFlown_ % SharedConsts::ParticlesPerCrystal == 0) {
         hintsAndCrystals_.AddCrystal();
-        isCreditUnsaved_ |= particle.board != SharedData::currentLevel;
         Sound::Play(SoundType::crystal_particle_got);
     }
+    CountCrystalsInFlight();
     onParticleArrived();
+}
+
+// What every fifth arrival will credit once those in the air have landed.
+void CrystalAnimation::CountCrystalsInFlight() {
+    const int perCrystal = SharedConsts::ParticlesPerCrystal;
+    const int credited = numParticlesFlown_ / perCrystal;
+    SharedData::crystalsInFlight = (numParticlesFlown_ + particles_.activeCount()) / perCrystal - credited;
 }
 
 }  // namespace lumbrel

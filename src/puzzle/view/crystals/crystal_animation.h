@@ -2,7 +2,6 @@
 // On a bonus level they swarm round the counter until the level's end lets them in.
 #pragma once
 
-#include "core/mode_progress.h"
 #include "lib/scene_objects_pool.h"
 
 namespace lumbrel {
@@ -18,7 +17,6 @@ public:
     float multi = 1;         // falls as it nears the counter, which tightens the pull
     float selfRotation = 0;  // degrees a second, about the line of sight
     float startTime = 0;
-    ModeProgress board;  // that it was won on
 
     // Its way round the swarm.
     Quat orbitalRotation = kNoRotation;
@@ -43,7 +41,7 @@ public:
     // All arrive now.
     void CollectParticlesImmidiate();
     // None arrives.
-    void Clear() { particles_.setActiveCount(0); }
+    void Clear();
 
 private:
     void Update() override;
@@ -54,6 +52,7 @@ private:
     bool FlyHome(CrystalParticle& particle, float dt) const;
     void Swarm(CrystalParticle& particle, int index, float dt) const;
     void CollectParticle(CrystalParticle& particle);
+    void CountCrystalsInFlight();
 
     const Camera& mainCamera_;
     HintsAndCrystalsController& hintsAndCrystals_;
@@ -61,8 +60,6 @@ private:
     Vec3 orbitalCenter_{0, -8, 0};
     bool isBonusMode_ = false;
     int numParticlesFlown_ = 0;
-    // A crystal was credited after its board had been left, and saved without it.
-    bool isCreditUnsaved_ = false;
 };
 
 }  // namespace lumbrel
