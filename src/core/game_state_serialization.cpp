@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/crystals_in_play.h"
 #include "core/shared_data.h"
 #include "engine/os/log.h"
 #include "engine/os/storage/base64.h"
@@ -65,15 +66,19 @@ void FromJson(const Json& json, ModeData& mode) {
             json.Get("reached", false)};
 }
 
-// A total as the record holds it: with what is on its way to it, which the game will add by itself.
+// A total as the record holds it, with what is in play: added where the game will still add it, and taken off
+// where a new start would give it again.
 struct Counter {
     int* total;
-    const int* incoming = nullptr;
+    int (*inPlay)() = nullptr;
 
-    int toCome() const { return incoming ? *incoming : 0; }
-    int saved() const { return *total + toCome(); }
-    // What is on its way is in the stored value too, if that was saved while it was.
-    void Merge(int stored) const { *total = std::max(saved(), stored) - toCome(); }
+    int pending() const { return inPlay ? inPlay() : 0; }
+    int saved() const { return *total + pending(); }
+    // A stored value holds what was in play when it was saved, so it is compared with the saved form.
+    void Merge(int stored) const {
+        const int inPlayNow = pending();
+        *total = std::max(*total + inPlayNow, stored) - inPlayNow;
+    }
 };
 
 // The fields of a record, each bound to the state that it saves, in the order of writing.
@@ -89,7 +94,7 @@ struct Layout {
     std::vector<Field<bool*>> flags;
 };
 
-constexpr Counter kCrystalsIncome{&SharedData::crystalsIncome, &SharedData::crystalsInFlight};
+constexpr Counter kCrystalsIncome{&SharedData::crystalsIncome, &CrystalsInPlay::toSave};
 
 constexpr std::string_view kSkinsField = "unlockedSkins";
 

@@ -27,10 +27,6 @@ struct SharedData {
     static inline int skipsIncome = 0;  // hint credits
     static inline int skipsExpense = 0;
 
-    // Not a total: the crystals that the sparks still in the air, or swarming, will credit once they land.
-    // The saved record counts them as credited already, so that a game ended while they fly keeps them.
-    static inline int crystalsInFlight = 0;
-
     // The sub-level in play.
     static inline int totalTowers = 0;
     static inline int numRestTowers = 0;

@@ -1,7 +1,9 @@
 // Positions, the game-state record, the settings store and the daily hints.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "core/crystals_in_play.h"
 #include "core/daily_hints.h"
 #include "core/game_state_serialization.h"
 #include "core/global_config.h"
@@ -113,18 +115,41 @@ TEST(GameState, AMergeKeepsTheBetterOfEverything) {
     EXPECT_FALSE(SharedData::skins.isSomeNewSkinUnlocked);
 }
 
-// The counter will show them once they land, and a game ended before then must not lose them.
-TEST(GameState, CrystalsOnTheirWayCountAsCreditedInTheRecordButNotTwiceInAMerge) {
-    SharedData::crystalsIncome = 10;
-    SharedData::crystalsInFlight = 5;
-    const Bytes record = PresentRecord();
-    EXPECT_THAT(std::string(record.begin(), record.end()), HasSubstr(R"("crystalsIncome":15,)"));
+// Crystals still on their way to the counter are saved as credited, and those of the board in play, which a
+// new start gives again, are left out. A stored record held the same when it was saved, so a merge compares
+// like with like and counts nothing twice.
+TEST(GameState, CrystalsInPlayAreSavedAsThePlayerWillHaveThem) {
+    Reach({Normal, 7, 0});
+    const struct {
+        ModeProgress board;
+        int won, credited, inFlight, saved;
+    } cases[] = {
+        {{Normal, 6, 0}, 5, 0, 5, 15},  // a board left while its sparks fly
+        {{Normal, 7, 0}, 5, 0, 5, 10},  // the board in play
+        {{Normal, 7, 0}, 3, 2, 1, 10},
+    };
+    for (const auto& [board, won, credited, inFlight, saved] : cases) {
+        CrystalsInPlay::OnBoardLoaded(board);
+        for (int i = 0; i < won; ++i) CrystalsInPlay::OnWon();
+        SharedData::crystalsIncome = 10 + credited;
+        CrystalsInPlay::inFlight = inFlight;
+        const Bytes record = PresentRecord();
+        EXPECT_THAT(std::string(record.begin(), record.end()),
+                    HasSubstr(fmt::format(R"("crystalsIncome":{},)", saved)));
+    }
+}
 
+TEST(GameState, AMergeCountsCrystalsInPlayOnce) {
+    Reach({Normal, 7, 0});
+    CrystalsInPlay::OnBoardLoaded({Normal, 6, 0});
+    CrystalsInPlay::inFlight = 5;
+    SharedData::crystalsIncome = 10;
+    const Bytes own = PresentRecord();
     const struct {
         Bytes stored;
         int income;
     } cases[] = {
-        {record, 10},  // a copy of its own, made while they flew
+        {own, 10},  // a copy of its own, made while they flew
         {Record(2, R"({"crystalsIncome": 12})"), 10},
         {Record(2, R"({"crystalsIncome": 20})"), 15},
         {Record(1, R"({"numCrystals": 20})"), 15},
@@ -134,6 +159,14 @@ TEST(GameState, CrystalsOnTheirWayCountAsCreditedInTheRecordButNotTwiceInAMerge)
         EXPECT_TRUE(GameStateSerialization::LoadFrom(stored));
         EXPECT_EQ(SharedData::crystalsIncome, income) << std::string(stored.begin() + 4, stored.end());
     }
+
+    // Three won on the board in play, and credited: the other copy had two more than this one without them.
+    CrystalsInPlay::OnBoardLoaded({Normal, 7, 0});
+    for (int i = 0; i < 3; ++i) CrystalsInPlay::OnWon();
+    CrystalsInPlay::inFlight = 0;
+    SharedData::crystalsIncome = 13;
+    GameStateSerialization::LoadFrom(Record(2, R"({"crystalsIncome": 12})"));
+    EXPECT_EQ(SharedData::crystalsIncome, 15);
 }
 
 TEST(GameState, ReadsVersionOne) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/scenes/board_scene.h"
+#include "core/crystals_in_play.h"
 #include "core/screen_orientation_controller.h"
 #include "core/shared_data.h"
 #include "engine/input/input.h"
@@ -444,10 +445,10 @@ TEST_F(BoardViewTest, CrystalsAreCreditedAsTheirParticlesArrive) {
         Settle();
         EXPECT_EQ(SharedData::crystalsTouch, 3);
         EXPECT_EQ(SharedData::crystalsIncome, 0);
-        EXPECT_EQ(SharedData::crystalsInFlight, 3);
+        EXPECT_EQ(CrystalsInPlay::inFlight, 3);
         Wait(5);
         EXPECT_EQ(SharedData::crystalsIncome, 3);
-        EXPECT_EQ(SharedData::crystalsInFlight, 0);
+        EXPECT_EQ(CrystalsInPlay::inFlight, 0);
     }
 }
 
@@ -459,11 +460,11 @@ TEST_F(BoardViewTest, BonusParticlesSwarmUntilTheyAreLetIn) {
     Flick(0, Right);
     Wait(8);
     EXPECT_EQ(SharedData::crystalsIncome, 0);
-    EXPECT_EQ(SharedData::crystalsInFlight, 1);
+    EXPECT_EQ(CrystalsInPlay::inFlight, 1);
     scene.crystalAnimation.CollectBonusParticles();
     Wait(3);
     EXPECT_EQ(SharedData::crystalsIncome, 1);
-    EXPECT_EQ(SharedData::crystalsInFlight, 0);
+    EXPECT_EQ(CrystalsInPlay::inFlight, 0);
 }
 
 TEST_F(BoardViewTest, ACrystalThatIsUsedAgainStaysInSight) {

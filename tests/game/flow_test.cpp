@@ -52,6 +52,12 @@ protected:
         player().Settle();
     }
 
+    // Each case of a table that plays in runs of its own: the cloud copy of an earlier one would merge in.
+    static void StartAfresh() {
+        for (const auto& file : std::filesystem::directory_iterator(Files::dataFolder()))
+            std::filesystem::remove_all(file);
+    }
+
     static int SavedCrystals() {
         const Bytes record = Base64::Decode(SavedPreferences()["Main"].text());
         return Json::Parse(std::string(record.begin() + 4, record.end()))["crystalsIncome"].As<int>();
@@ -135,17 +141,20 @@ TEST_F(FlowTest, ATowerThatWinsUnderTheFailPopupCountsWhenPlayGoesOn) {
 // Whatever the counter will show once the sparks have landed is in the record that the board's own save
 // writes, and so in what a kill leaves at that frame or any later one. The sparks land after that save: on an
 // ordinary board just after the last move, and on a picture once it has fallen. No board follows a mode's
-// last level to save them again.
+// last level to save them again. Going to the background while they fly saves them too, and the cloud copy
+// merged in on the way back does not count them twice.
 TEST_F(FlowTest, CrystalsAreSavedOnceTheirParticlesHaveLanded) {
     const struct {
         ModeProgress position;
         bool wholeLevel;
-    } cases[] = {{{Normal, 10, 0}, true}, {{Normal, 3, 0}, false}, {{Normal, 1500, 0}, true}};
+    } cases[] = {{{Normal, 10, 0}, true},
+                 {{Normal, 3, 0}, false},
+                 {{Normal, 1500, 0}, true},
+                 {{Hard, 1500, 0}, true},
+                 {{Moves, 500, 0}, true}};
     for (const auto& [position, wholeLevel] : cases) {
         const auto play = [&] {
-            // Each case starts afresh: the cloud copy of an earlier one would merge its crystals in.
-            for (const auto& file : std::filesystem::directory_iterator(Files::dataFolder()))
-                std::filesystem::remove_all(file);
+            StartAfresh();
             Play({.position = position});
             while (wholeLevel
                    && SharedData::currentLevel.subLevelIndex + 1 < SharedData::totalSubLevelsInLevel)
@@ -159,14 +168,38 @@ TEST_F(FlowTest, CrystalsAreSavedOnceTheirParticlesHaveLanded) {
             player().WaitUntil("the board is saved",
                                [&] { return isLevelSaved || SharedData::currentLevel != board; });
             const int atTheSave = SavedCrystals();
+            driver().Background();
+            driver().Step();
+            const int paused = SavedCrystals();
+            driver().Foreground();
 
             player().WaitUntil("the crystals have landed", [] {
                 return !Scene::Find("CrystalParticles")->Get<CrystalAnimation>()->isPlaying();
             });
             player().Wait(0.1f);
             ASSERT_GT(SharedData::crystalsIncome, 0) << "the level has crystals";
-            EXPECT_EQ(atTheSave, SharedData::crystalsIncome) << testing::PrintToString(position);
-            EXPECT_EQ(SavedCrystals(), SharedData::crystalsIncome) << testing::PrintToString(position);
+            const std::string where = testing::PrintToString(position);
+            EXPECT_EQ(atTheSave, SharedData::crystalsIncome) << where;
+            EXPECT_EQ(paused, SharedData::crystalsIncome) << where;
+            EXPECT_EQ(SavedCrystals(), SharedData::crystalsIncome) << where;
+        };
+        EXPECT_NO_THROW(InAnEarlierRun(play));
+    }
+}
+
+// A new start plays the board in play again, crystals and all, so a save made on it leaves out the crystals
+// won there: those that swarm on a picture and those credited on an ordinary board alike.
+TEST_F(FlowTest, ASaveOnABoardInPlayLeavesOutWhatANewStartGivesAgain) {
+    for (const ModeProgress position : {ModeProgress{Normal, 10, 0}, {Normal, 3, 0}}) {
+        const auto play = [&] {
+            StartAfresh();
+            Play({.position = position});
+            while (SharedData::crystalsTouch == 0) LayFirstTower();
+            player().Wait(3);
+            ASSERT_EQ(SharedData::currentLevel, position) << "the board is still in play";
+            driver().Background();
+            driver().Step();
+            EXPECT_EQ(SavedCrystals(), 0) << testing::PrintToString(position);
         };
         EXPECT_NO_THROW(InAnEarlierRun(play));
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/crystals_in_play.h"
 #include "core/shared_data.h"
 #include "puzzle/levels/levels_collection_so.h"
 #include "puzzle/logic/board_serialization.h"
@@ -18,6 +19,7 @@ void CurrentLogicBoard::LoadBoard(ModeProgress levelInfo) {
         throw RecordError(fmt::format("The board of {}.{}.{} is damaged: {}", Name(levelInfo.gameMode),
                                       levelInfo.levelNum, levelInfo.subLevelIndex, damage.what()));
     }
+    CrystalsInPlay::OnBoardLoaded(levelInfo);
     if (GameModeExt::IsRaise(levelInfo.gameMode)) {
         board_.crystals.clear();
         return;
@@ -34,6 +36,7 @@ void CurrentLogicBoard::LoadBoard(ModeProgress levelInfo) {
 
 void CurrentLogicBoard::LoadBoard(std::span<const std::uint8_t> bytes) {
     BoardSerialization::Deserialize(bytes, board_);
+    CrystalsInPlay::OnBoardLoaded(SharedData::currentLevel);
     if (!SharedData::isRaise()) board_.StandUpAll();
 }
 

@@ -1,5 +1,7 @@
 #include "puzzle/view/board/board_rotation.h"
 
+#include <utility>
+
 #include "core/local_save.h"
 #include "core/shared_data.h"
 #include "engine/os/frame_clock.h"

@@ -1,5 +1,8 @@
 #include "puzzle/view/crystals/crystal_animation.h"
 
+#include <utility>
+
+#include "core/crystals_in_play.h"
 #include "core/shared_consts.h"
 #include "core/shared_data.h"
 #include "core/sound/sound.h"
@@ -64,6 +67,7 @@ void CrystalAnimation::SpawnParticles(const CrystalView& crystal) {
     orbitalCenter_ = CounterPoint();
     for (int i = 0; i < SharedConsts::ParticlesPerCrystal; ++i)
         Launch(particles_.ActivateNext(), crystal.object().position());
+    CrystalsInPlay::OnWon();
     CountCrystalsInFlight();
 }
 
@@ -166,7 +170,7 @@ void CrystalAnimation::CollectParticle(CrystalParticle& particle) {
 void CrystalAnimation::CountCrystalsInFlight() {
     const int perCrystal = SharedConsts::ParticlesPerCrystal;
     const int credited = numParticlesFlown_ / perCrystal;
-    SharedData::crystalsInFlight = (numParticlesFlown_ + particles_.activeCount()) / perCrystal - credited;
+    CrystalsInPlay::inFlight = (numParticlesFlown_ + particles_.activeCount()) / perCrystal - credited;
 }
 
 }  // namespace lumbrel

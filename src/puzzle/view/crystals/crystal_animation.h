@@ -1,5 +1,6 @@
 // Flies the sparks of collected crystals to the crystals counter; every few that arrive credit one crystal.
-// On a bonus level they swarm round the counter until the level's end lets them in.
+// On a bonus level they swarm round the counter until the level's end lets them in. It keeps CrystalsInPlay
+// told of every crystal won and of what the sparks in the air will credit, for the saved record.
 #pragma once
 
 #include "lib/scene_objects_pool.h"
