@@ -1,7 +1,7 @@
 // The crystals that the saved record counts otherwise than as credited. Those whose sparks are still on their
 // way to the counter it counts as credited, so that a game ended while they fly keeps them. Those won on the
-// board in play it leaves out until the board is passed, since a new start plays that board again with its
-// crystals. So a game ended at any moment keeps what the player would have had, and no more.
+// board in play it leaves out while that board is the furthest of its mode, since a new start plays it again
+// with its crystals. So a game ended at any moment keeps what the player would have had, and no more.
 #pragma once
 
 #include "core/mode_progress.h"

@@ -127,6 +127,7 @@ TEST(GameState, CrystalsInPlayAreSavedAsThePlayerWillHaveThem) {
         {{Normal, 6, 0}, 5, 0, 5, 15},  // a board left while its sparks fly
         {{Normal, 7, 0}, 5, 0, 5, 10},  // the board in play
         {{Normal, 7, 0}, 3, 2, 1, 10},
+        {{Normal, 9, 0}, 5, 0, 5, 15},  // left for an earlier level, as the levels' loop does after the last
     };
     for (const auto& [board, won, credited, inFlight, saved] : cases) {
         CrystalsInPlay::OnBoardLoaded(board);
