@@ -72,12 +72,12 @@ struct Counter {
     int* total;
     int (*inPlay)() = nullptr;
 
-    int pending() const { return inPlay ? inPlay() : 0; }
-    int saved() const { return *total + pending(); }
+    int inPlayNow() const { return inPlay ? inPlay() : 0; }
+    int saved() const { return *total + inPlayNow(); }
     // A stored value holds what was in play when it was saved, so it is compared with the saved form.
     void Merge(int stored) const {
-        const int inPlayNow = pending();
-        *total = std::max(*total + inPlayNow, stored) - inPlayNow;
+        const int now = inPlayNow();
+        *total = std::max(*total + now, stored) - now;
     }
 };
 
