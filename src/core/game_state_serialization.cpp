@@ -120,8 +120,6 @@ const Layout kDataVersion2 = {
               {"skinsShopFound", &SharedData::skinsShopFound}},
 };
 
-Bytes cachedSerializedBytes;  // empty when there are none
-
 Json Write(const Layout& layout) {
     Json record = Json::Object();
     for (const auto& [name, mode] : layout.modes) record.Set(name, ModeData::Of(mode).ToJson());
@@ -137,7 +135,9 @@ Json Write(const Layout& layout) {
     return record;
 }
 
-// Reads every field before it takes any, so that a damaged record changes nothing.
+// Reads every field before it takes any, so that a damaged record changes nothing. The modes are taken first:
+// what a counter holds in play depends on whether the board in play is still the furthest of its mode, which
+// the merged progress decides.
 void Merge(const Layout& layout, const Json& record) {
     std::vector<std::function<void()>> changes;
     for (const auto& field : layout.modes) {
@@ -166,22 +166,16 @@ bool ReportFailure(const std::exception& failure) {
 
 }  // namespace
 
-const Bytes& GameStateSerialization::ToBytes() {
-    if (cachedSerializedBytes.empty()) {
-        const std::string text = Write(kDataVersion2).ToString();
-        cachedSerializedBytes.assign(kHeaderSize + text.size(), 0);
-        cachedSerializedBytes[0] = kVersion;
-        std::ranges::copy(text, cachedSerializedBytes.begin() + kHeaderSize);
-    }
-    return cachedSerializedBytes;
+Bytes GameStateSerialization::ToBytes() {
+    const std::string text = Write(kDataVersion2).ToString();
+    Bytes record(kHeaderSize + text.size(), 0);
+    record[0] = kVersion;
+    std::ranges::copy(text, record.begin() + kHeaderSize);
+    return record;
 }
 
 std::string GameStateSerialization::ToString() {
     return Base64::Encode(ToBytes());
-}
-
-void GameStateSerialization::ResetCache() {
-    cachedSerializedBytes.clear();
 }
 
 bool GameStateSerialization::LoadFrom(ByteView bytes) {

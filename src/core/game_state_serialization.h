@@ -11,10 +11,10 @@ namespace lumbrel {
 
 class GameStateSerialization {
 public:
-    // The state as of the first call since ResetCache, which the entry point calls every frame.
-    static const Bytes& ToBytes();
+    // The record of the state as it is at the call. Each call builds it afresh: a save is rare, and one made
+    // from a record of earlier in its frame would lose what changed since.
+    static Bytes ToBytes();
     static std::string ToString();  // Base64
-    static void ResetCache();
 
     // A record that cannot be read is logged, changes nothing and gives false.
     static bool LoadFrom(ByteView bytes);

@@ -39,12 +39,14 @@ const Mirrored<int> kCounters[] = {
     {"CrystalsTouch", SharedData::crystalsTouch},
 };
 
+// The cookie goes only once the store keeps what it held.
 void MigrateInstantAppCookie() {
     try {
         const Bytes record = InstantAppCookie::Get();
         if (record.empty() || !GameStateSerialization::LoadFrom(record)) return;
-        InstantAppCookie::Clear();
+        Preferences::SetString(kGameStateKey, GameStateSerialization::ToString());
         LocalSave::setLastGameMode(GameMode::Normal);
+        if (Preferences::Flush()) InstantAppCookie::Clear();
     } catch (const std::exception& failure) {
         Log::Exception(failure);
     }
@@ -54,13 +56,15 @@ void MigrateInstantAppCookie() {
 
 void LocalSave::Load() {
     Log::Info("LocalSave: Load");
-    const std::string gameState = Preferences::GetString(kGameStateKey);
-    firstLaunch = gameState.empty();
-    if (firstLaunch) {
-        MigrateInstantAppCookie();
-    } else {
-        GameStateSerialization::Load(gameState);
+    std::string gameState = Preferences::GetString(kGameStateKey);
+    if (!gameState.empty() && !GameStateSerialization::Load(gameState)) {
+        // A later version's record, or one mangled by hand: the next save would write over it, so the file
+        // is kept as a damaged one is, and the game starts as it would on one.
+        Preferences::SetAside("its game state cannot be read");
+        gameState.clear();
     }
+    firstLaunch = gameState.empty();
+    if (firstLaunch) MigrateInstantAppCookie();
 
     for (const auto& [key, flag] : kFlags) flag = GetBool(key, flag);
     for (const auto& [key, counter] : kCounters)

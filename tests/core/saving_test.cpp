@@ -11,6 +11,7 @@
 #include "core/service_settings.h"
 #include "core/shared_data.h"
 #include "engine/math/random.h"
+#include "engine/os/storage/base64.h"
 #include "support/data_path.h"
 #include "support/log_capture.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using enum GameMode;
 using testing::_;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -30,11 +32,6 @@ Bytes Record(int version, std::string_view json) {
 
 Bytes Text(std::string_view text) {
     return {text.begin(), text.end()};
-}
-
-Bytes PresentRecord() {
-    GameStateSerialization::ResetCache();
-    return GameStateSerialization::ToBytes();
 }
 
 void Reach(ModeProgress position) {
@@ -62,7 +59,7 @@ TEST(Progress, OnlyMovesForwardAndCountsTheMenuModes) {
     EXPECT_EQ(progress.totalLevelsComplete(), 6);
 }
 
-TEST(GameState, WritesExactlyTheseBytesOnceAFrame) {
+TEST(GameState, WritesExactlyTheseBytes) {
     Reach({Hard, 12, 2});
     SharedData::crystalsIncome = 40;
     SharedData::skipsIncome = 9;
@@ -78,10 +75,6 @@ TEST(GameState, WritesExactlyTheseBytesOnceAFrame) {
                   R"("mainTutorialCompleted":false,"rotateBoardTutorialCompleted":false,)"
                   R"("mainMenuFound":true,"skinsShopFound":false,"unlockedSkins":[1,17]})");
     EXPECT_EQ(GameStateSerialization::ToBytes(), expected);
-
-    ++SharedData::crystalsIncome;
-    EXPECT_EQ(GameStateSerialization::ToBytes(), expected);
-    EXPECT_NE(PresentRecord(), expected);
 }
 
 TEST(GameState, AMergeKeepsTheBetterOfEverything) {
@@ -108,10 +101,10 @@ TEST(GameState, AMergeKeepsTheBetterOfEverything) {
     SharedData::skins.CopyUnlockedTo(skins);
     EXPECT_THAT(skins, ElementsAre(SkinId::Default, SkinId::Monsters, SkinId::Cards));
 
-    const Bytes merged = PresentRecord();
+    const Bytes merged = GameStateSerialization::ToBytes();
     EXPECT_TRUE(std::exchange(SharedData::skins.isSomeNewSkinUnlocked, false));
     GameStateSerialization::LoadFrom(record);
-    EXPECT_EQ(PresentRecord(), merged);
+    EXPECT_EQ(GameStateSerialization::ToBytes(), merged);
     EXPECT_FALSE(SharedData::skins.isSomeNewSkinUnlocked);
 }
 
@@ -131,10 +124,10 @@ TEST(GameState, CrystalsInPlayAreSavedAsThePlayerWillHaveThem) {
     };
     for (const auto& [board, won, credited, inFlight, saved] : cases) {
         CrystalsInPlay::OnBoardLoaded(board);
-        for (int i = 0; i < won; ++i) CrystalsInPlay::OnWon();
+        for (int i = 0; i < won; ++i) CrystalsInPlay::OnCollected();
         SharedData::crystalsIncome = 10 + credited;
         CrystalsInPlay::inFlight = inFlight;
-        const Bytes record = PresentRecord();
+        const Bytes record = GameStateSerialization::ToBytes();
         EXPECT_THAT(std::string(record.begin(), record.end()),
                     HasSubstr(fmt::format(R"("crystalsIncome":{},)", saved)));
     }
@@ -145,7 +138,7 @@ TEST(GameState, AMergeCountsCrystalsInPlayOnce) {
     CrystalsInPlay::OnBoardLoaded({Normal, 6, 0});
     CrystalsInPlay::inFlight = 5;
     SharedData::crystalsIncome = 10;
-    const Bytes own = PresentRecord();
+    const Bytes own = GameStateSerialization::ToBytes();
     const struct {
         Bytes stored;
         int income;
@@ -163,10 +156,16 @@ TEST(GameState, AMergeCountsCrystalsInPlayOnce) {
 
     // Three won on the board in play, and credited: the other copy had two more than this one without them.
     CrystalsInPlay::OnBoardLoaded({Normal, 7, 0});
-    for (int i = 0; i < 3; ++i) CrystalsInPlay::OnWon();
+    for (int i = 0; i < 3; ++i) CrystalsInPlay::OnCollected();
     CrystalsInPlay::inFlight = 0;
     SharedData::crystalsIncome = 13;
     GameStateSerialization::LoadFrom(Record(2, R"({"crystalsIncome": 12})"));
+    EXPECT_EQ(SharedData::crystalsIncome, 15);
+
+    // The modes merge first. This one moves the furthest position off the board in play, whose crystals are
+    // then the player's, and so the counter is compared as it stands: taken before the modes, it would be 17.
+    GameStateSerialization::LoadFrom(
+        Record(2, R"({"normal": {"levelNum": 40, "reached": true}, "crystalsIncome": 14})"));
     EXPECT_EQ(SharedData::crystalsIncome, 15);
 }
 
@@ -194,15 +193,17 @@ TEST(GameState, ABadRecordIsLoggedAndChangesNothing) {
         {Record(2, R"({"crystalsIncome": 5, "unlockedSkins": [2, "Wood"]})"), unreadable},
         {Record(2, R"({"unlockedSkins": [2, 70000]})"), unreadable},
         {Record(2, R"({"crystalsIncome": 5, "skipsIncome": 2147483647})"), unreadable},
+        {Record(2, R"({"crystalsIncome": -1})"), unreadable},
+        {Record(2, R"({"mainMenuFound": 1})"), unreadable},
         {Record(2, R"({"hard": {"levelNum": 2147483647, "reached": true}})"), unreadable},
         {Record(1, R"({"hard": {"levelNum": 4, "subLevelIndex": -1, "reached": true}})"), unreadable},
     };
-    const Bytes before = PresentRecord();
+    const Bytes before = GameStateSerialization::ToBytes();
     for (const auto& [record, error] : cases) {
         const LogCapture log;
         EXPECT_FALSE(GameStateSerialization::LoadFrom(record));
         EXPECT_EQ(log.errors.at(0), error);
-        EXPECT_EQ(PresentRecord(), before);
+        EXPECT_EQ(GameStateSerialization::ToBytes(), before);
     }
 
     const LogCapture log;
@@ -213,7 +214,7 @@ TEST(GameState, ABadRecordIsLoggedAndChangesNothing) {
 TEST(GameState, WhateverAMangledRecordLeavesCanBeSavedAndRead) {
     Reach({Normal, 123, 1});
     SharedData::crystalsIncome = 987654321;
-    const Bytes sound = PresentRecord();
+    const Bytes sound = GameStateSerialization::ToBytes();
     Random random(1);
     testing::internal::CaptureStderr();
     for (int i = 0; i < 400; ++i) {
@@ -222,7 +223,7 @@ TEST(GameState, WhateverAMangledRecordLeavesCanBeSavedAndRead) {
             random.Chance(0.5f) ? random.Index(256) : '0' + random.Index(10);
         if (random.Chance(0.2f)) record.resize(random.Index(std::ssize(record)));
         GameStateSerialization::LoadFrom(record);
-        EXPECT_TRUE(GameStateSerialization::LoadFrom(PresentRecord()));
+        EXPECT_TRUE(GameStateSerialization::LoadFrom(GameStateSerialization::ToBytes()));
     }
     testing::internal::GetCapturedStderr();
 }
@@ -266,6 +267,66 @@ TEST(LocalSave, WhatIsSavedComesBackFromTheFile) {
 
     LocalSave::Save();  // as when the window is closed while the game loads
     EXPECT_EQ(Preferences::GetString("LastGameMode"), "Hard");
+}
+
+// As the tilt's save and the board's do, when the tilt ends in the frame in which the board gives way.
+TEST(LocalSave, EachOfTwoSavesInAFrameWritesTheStateAsItIsThen) {
+    Reach(SharedData::currentLevel = {Normal, 43, 0});
+    LocalSave::Save();
+    Reach(SharedData::currentLevel = {Normal, 43, 1});
+    SharedData::crystalsIncome = 2;
+    LocalSave::Save();
+
+    SharedData::progress = {};
+    SharedData::crystalsIncome = 0;
+    Preferences::Close();
+    LocalSave::Load();
+    EXPECT_EQ(SharedData::progress[Normal], (ModeProgress{Normal, 43, 1}));
+    EXPECT_EQ(SharedData::crystalsIncome, 2);
+}
+
+// A later version's record, or one edited by hand, is kept before anything can write over it, and the game
+// starts as it does on a damaged file, to which the cloud copy comes back.
+TEST(LocalSave, ARecordThatCannotBeReadIsKeptWithItsFile) {
+    Reach({Normal, 14, 0});
+    SharedData::crystalsIncome = 30;
+    SharedData::mainTutorialCompleted = true;
+    const Bytes sound = GameStateSerialization::ToBytes();
+    SharedData::progress = {};
+    SharedData::crystalsIncome = 0;
+    SharedData::mainTutorialCompleted = false;
+    const auto edited = [&](std::string_view from, std::string_view to) {
+        std::string json(sound.begin() + 4, sound.end());
+        json.replace(json.find(from), from.size(), to);
+        return Base64::Encode(Record(2, json));
+    };
+    Bytes later = sound;
+    later[0] = 3;
+    const std::string cases[] = {
+        Base64::Encode(later),
+        edited(R"("crystalsIncome":30)", R"("crystalsIncome":-1)"),
+        Base64::Encode(sound).substr(1),
+        edited(R"("mainMenuFound":false)", R"("mainMenuFound":1)"),
+    };
+    int damaged = 0;
+    for (const std::string& record : cases) {
+        const std::string file =
+            fmt::format(R"({{"Main":"{}","LastGameMode":"Normal","Language":"German"}})", record);
+        Files::Write(DataPath("preferences.json"), file);
+        Preferences::Close();
+        const LogCapture log;
+        LocalSave::Load();
+        LocalSave::Save();
+
+        const std::string keptAs =
+            ++damaged == 1 ? "preferences.json.damaged" : fmt::format("preferences.json.damaged{}", damaged);
+        EXPECT_EQ(Files::ReadText(DataPath(keptAs)), file) << record;
+        EXPECT_THAT(log.errors, Contains(HasSubstr("kept as " + keptAs)));
+        EXPECT_TRUE(LocalSave::firstLaunch);
+        EXPECT_EQ(LocalSave::lastGameMode(), Tutorial);
+        EXPECT_EQ(SharedData::progress[Normal].levelNum, 1);
+        EXPECT_EQ(SharedData::crystalsIncome, 0);
+    }
 }
 
 TEST(LocalSave, AfterClearNothingIsSaved) {

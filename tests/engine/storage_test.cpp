@@ -16,6 +16,7 @@ namespace lumbrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -108,8 +109,7 @@ TEST(Preferences, KeepsOnlyWhatWasFlushedWithItsType) {
 TEST(Preferences, ADamagedFileIsKeptAndTheStoreStartsFresh) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"count": 1, "na)", "preferences.json.damaged"},
-        {R"({"count": 1, "list": []})", "preferences.json.damaged2"},
-        {"[]", "preferences.json.damaged3"},
+        {"[]", "preferences.json.damaged2"},
     };
     for (const auto& [contents, keptAs] : cases) {
         const LogCapture log;
@@ -120,6 +120,25 @@ TEST(Preferences, ADamagedFileIsKeptAndTheStoreStartsFresh) {
         EXPECT_EQ(Files::ReadText(DataPath(keptAs)), contents);
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr(keptAs)));
     }
+}
+
+TEST(Preferences, AValueOfAnotherKindCostsOnlyItself) {
+    Files::Write(DataPath("preferences.json"),
+                 R"({"list": [1], "count": 1, "flag": true, "none": null, "object": {}, "wide": 3000000000,)"
+                 R"( "far": 1e300, "name": "x"})");
+    const LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
+    EXPECT_EQ(Preferences::GetString("name"), "x");
+    for (const char* key : {"list", "flag", "none", "object", "wide", "far"}) {
+        EXPECT_EQ(Preferences::GetInt(key, -1), -1) << key;
+        EXPECT_EQ(Preferences::GetFloat(key, -1), -1) << key;
+        EXPECT_EQ(Preferences::GetString(key, "-"), "-") << key;
+    }
+    EXPECT_EQ(log.errors.size(), 6);
+    EXPECT_THAT(log.errors, Contains(HasSubstr("list")));
+    Preferences::Flush();
+    EXPECT_EQ(Files::ReadText(DataPath("preferences.json")), R"({"count":1,"name":"x"})");
+    EXPECT_FALSE(fs::exists(DataPath("preferences.json.damaged")));
 }
 
 // As two windows of the game do when the desktop closes both.

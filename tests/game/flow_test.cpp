@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/game_state_serialization.h"
 #include "core/global_config.h"
 #include "core/shared_data.h"
+#include "engine/os/screen.h"
 #include "engine/os/storage/base64.h"
 #include "engine/os/storage/files.h"
 #include "engine/os/storage/json.h"
@@ -202,6 +204,58 @@ TEST_F(FlowTest, ASaveOnABoardInPlayLeavesOutWhatANewStartGivesAgain) {
             EXPECT_EQ(SavedCrystals(), 0) << testing::PrintToString(position);
         };
         EXPECT_NO_THROW(InAnEarlierRun(play));
+    }
+}
+
+// A save that the player asks for in the frame in which a board gives way comes before the flow's own. Each
+// save must write the state as it is then, and leave the new board saved. The finger lifts in that frame:
+// one run finds it, and a second one, repeating the first exactly, lifts the finger in it.
+TEST_F(FlowTest, ASaveInTheFrameInWhichABoardGivesWayLeavesTheNewBoardSaved) {
+    constexpr int kSecondFinger = 1;
+    const std::filesystem::path frameFile = Files::dataFolder() / "frames_to_the_next_board";
+    enum class Release { Tilt, Padlock };
+    for (const Release release : {Release::Tilt, Release::Padlock}) {
+        int framesToTheNextBoard = 0;
+        for (const bool isTimed : {false, true}) {
+            const auto play = [&] {
+                StartAfresh();
+                Play({.position = {Normal, 43, 0}});
+                const Vec2 window = Screen::size();
+                // Down past the bottom of the window, as a finger may go on a phone's edge.
+                const Vec2 from = Vec2(0.3f, 0.985f) * window, to = Vec2(0.3f, 1.7f) * window;
+                Vec2 finger = from;
+                driver().Down(kSecondFinger, finger);
+                for (int frame = 1; frame <= 15; ++frame) {
+                    driver().Step();
+                    driver().Move(kSecondFinger, finger = Lerp(from, to, frame / 15.0f));
+                }
+                player().Wait(0.5f);
+                ASSERT_NE(SharedData::cameraViewType, CameraViewType::DefaultView);
+                if (release == Release::Padlock) {
+                    driver().Up(kSecondFinger, finger);
+                    player().Settle();
+                    driver().Down(kSecondFinger, finger = FindButton("LockViewButton"));
+                    driver().Step();
+                }
+
+                const ModeProgress board = SharedData::currentLevel;
+                player().Solve();
+                if (!isTimed) {
+                    for (; SharedData::currentLevel == board; ++framesToTheNextBoard) driver().Step();
+                    Files::Write(frameFile, std::to_string(framesToTheNextBoard));
+                    return;
+                }
+                driver().Step(framesToTheNextBoard - 1);
+                ASSERT_EQ(SharedData::currentLevel, board);
+                driver().Up(kSecondFinger, finger);
+                driver().Step();
+                ASSERT_NE(SharedData::currentLevel, board) << "the finger lifted in the frame of the change";
+                EXPECT_EQ(SavedPreferences()["Main"].text(), GameStateSerialization::ToString())
+                    << (release == Release::Tilt ? "tilt" : "padlock");
+            };
+            if (isTimed) framesToTheNextBoard = std::stoi(Files::ReadText(frameFile));
+            EXPECT_NO_THROW(InAnEarlierRun(play));
+        }
     }
 }
 

@@ -183,6 +183,9 @@ TEST_F(ShopTest, ASkinIsPickedFromEitherPageAndTheFrameFollows) {
     player().Tap("Skin.Animals");
     EXPECT_EQ(LocalSave::currentSkin(), SkinId::Animals);
     EXPECT_EQ(SavedPreferences()["Skin"].text(), "Animals") << "a pick is saved at once";
+    std::filesystem::remove(Files::dataFolder() / "preferences.json");
+    player().Tap("Skin.Animals");
+    EXPECT_FALSE(std::filesystem::exists(Files::dataFolder() / "preferences.json")) << "the same pick again";
     player().Tap("ShopPreviousPage");
     player().Wait(1);
     EXPECT_TRUE(IsSelected("Skin.Animals"));

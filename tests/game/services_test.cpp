@@ -8,6 +8,7 @@
 #include "core/local_save.h"
 #include "core/service_settings.h"
 #include "core/text/locale.h"
+#include "engine/os/storage/base64.h"
 #include "engine/os/storage/json.h"
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_sdks.h"
@@ -22,6 +23,8 @@
 #include "services/services_config.h"
 #include "support/data_path.h"
 #include "support/loopback_server.h"
+#include "ui/popups/popup_type.h"
+#include "ui/popups/popups_controller.h"
 #include "ui/ui_controller.h"
 
 namespace lumbrel {
@@ -91,6 +94,27 @@ protected:
         std::vector<std::string> names;
         for (const Probe::Button& button : buttons) names.push_back(button.name);
         return names;
+    }
+
+    // Each case of a table that plays in runs of its own: the cloud copy of an earlier one would merge in.
+    static void StartAfresh() {
+        for (const auto& file : std::filesystem::directory_iterator(Files::dataFolder()))
+            std::filesystem::remove_all(file);
+    }
+
+    // A record of the furthest position alone, as another device would have put it in the cloud.
+    static Bytes RecordAt(ModeProgress furthest) {
+        const std::string json =
+            fmt::format(R"({{"normal":{{"levelNum":{},"subLevelIndex":{},"reached":true}}}})",
+                        furthest.levelNum, furthest.subLevelIndex);
+        const std::string record = std::string("\2\0\0\0", 4) + json;
+        return {record.begin(), record.end()};
+    }
+
+    // The game state that a kill would leave.
+    static Json SavedRecord() {
+        const Bytes record = Base64::Decode(SavedPreferences()["Main"].text());
+        return Json::Parse(std::string(record.begin() + 4, record.end()));
     }
 
 private:
@@ -345,6 +369,49 @@ TEST_F(Services, ABetterCloudCopyIsMergedAndOfferedOnceTheGameHasLoaded) {
     player().Tap("[Button_Continue]");
     EXPECT_EQ(popupName(), "");
     EXPECT_EQ(SharedData::currentLevel, (ModeProgress{Normal, 3, 0}));
+}
+
+// The next save may be a board, a pause or an option away: a kill before it would lose what the merge
+// brought, and the crystals of a board that the better position has left behind for good.
+TEST_F(Services, WhatAMergeOfTheCloudCopyBringsIsSavedAtOnce) {
+    enum class Arrival { SignIn, SignInAndAccept, ReturnToTheGame };
+    for (const Arrival arrival : {Arrival::SignIn, Arrival::SignInAndAccept, Arrival::ReturnToTheGame}) {
+        const auto play = [&] {
+            StartAfresh();
+            const Bytes better = RecordAt({Normal, 40, 0});
+            const bool isSignedIn = arrival == Arrival::ReturnToTheGame;
+            if (isSignedIn) {
+                Play({.position = {Normal, 3, 0}});
+            } else {
+                Files::Write(DataPath("game_service.json"),
+                             fmt::format(R"({{"savedGames":{{"Lumbrel":"{}"}}}})", Base64::Encode(better)));
+                LocalSdks::shared().gameServices.outcomes.signIn = Outcome::Cancel;
+                Play({.position = {Normal, 3, 0}});
+                LocalSdks::shared().gameServices.outcomes = {};
+            }
+            while (SharedData::crystalsTouch == 0) LayFirstTower();
+            player().Settle();
+            ASSERT_EQ(SharedData::currentLevel, (ModeProgress{Normal, 3, 0}));
+
+            if (isSignedIn) {
+                LocalSdks::shared().gameServices.CommitSavedGame({"Lumbrel"}, better, {});
+                driver().Background();
+                driver().Foreground();
+                player().Settle();
+            } else {
+                TapThrough({"GameMenuButton", "[Button_GooglePlay]"});
+            }
+            ASSERT_EQ(popupName(), "BetterProgress");
+            if (arrival == Arrival::SignInAndAccept) player().Tap("[Button_Continue]");
+
+            const Json saved = SavedRecord();
+            EXPECT_EQ(saved["normal"]["levelNum"].As<int>(), 40);
+            EXPECT_EQ(saved["crystalsIncome"].As<int>(), SharedData::crystalsIncome)
+                << "the board left behind";
+            EXPECT_GT(SharedData::crystalsIncome, 0);
+        };
+        EXPECT_NO_THROW(InAnEarlierRun(play)) << static_cast<int>(arrival);
+    }
 }
 
 TEST_F(Services, AFinishedModeHasNoBetterProgressToOffer) {

@@ -42,10 +42,7 @@ protected:
     ~StandIns() override { Scene::Clear(); }
 
     static void Step(int frames = 5) {
-        for (int i = 0; i < frames; ++i) {
-            GameStateSerialization::ResetCache();
-            RunFrames();
-        }
+        for (int i = 0; i < frames; ++i) RunFrames();
     }
 
     static void SetNow(std::string_view time) { Calendar::SetNow(*DateTime::ParseIso(time)); }
@@ -172,19 +169,24 @@ TEST_F(GameService, TheCloudCopyIsNotWrittenUntilItHasBeenMerged) {
             EXPECT_EQ(LevelInCloud(), 40);
         }
     }
+}
 
-    // A save that is asked for in the frame of the merge must not use the record from before it.
+// The next save may be a long way off: a kill before it would lose what the cloud copy brought.
+TEST_F(GameService, AMergeThatChangesTheStateIsSavedAtOnce) {
+    PutInCloud(40);
+    const auto savedLevel = [] {
+        const Bytes record = Base64::Decode(ReadFile("preferences.json")["Main"].text());
+        return Json::Parse(std::string(record.begin() + 4, record.end()))["normal"]["levelNum"].As<int>();
+    };
     Launch launch;
-    launch.service.StartAndTrySilentSignIn();
-    while (level() == 1) {
-        FrameClock::BeginFrame(0.1f);
-        GameStateSerialization::ResetCache();
-        GameStateSerialization::ToBytes();
-        Scene::Update();
-    }
-    EXPECT_THAT(
-        std::string(GameStateSerialization::ToBytes().begin(), GameStateSerialization::ToBytes().end()),
-        HasSubstr(":40,"));
+    Reach(14);
+    SignIn(launch);
+    EXPECT_EQ(savedLevel(), 40);
+
+    std::filesystem::remove(DataPath("preferences.json"));
+    launch.service.LoadGameStateFromCloud();  // as on a return to the game, with nothing new in it
+    Step();
+    EXPECT_FALSE(std::filesystem::exists(DataPath("preferences.json")));
 }
 
 TEST_F(GameService, ACloudCopyOfALaterVersionIsLeftAlone) {

@@ -1,7 +1,6 @@
 #include "driver/saved_game.h"
 
 #include "core/daily_hints.h"
-#include "core/game_state_serialization.h"
 #include "core/local_save.h"
 #include "core/shared_data.h"
 #include "engine/os/command_line.h"
@@ -39,7 +38,6 @@ void SavedGame::Write() const {
     LocalSave::setCurrentSkin(skin);
     LocalSave::setLastLocalDateTime(Calendar::Now());
     LocalSave::Save();
-    GameStateSerialization::ResetCache();
 }
 
 }  // namespace lumbrel

@@ -110,8 +110,7 @@ void ForgetGameState() {
 }
 
 std::string GameStateRecord() {
-    GameStateSerialization::ResetCache();
-    const Bytes& record = GameStateSerialization::ToBytes();
+    const Bytes record = GameStateSerialization::ToBytes();
     return {record.begin(), record.end()};
 }
 
@@ -161,7 +160,6 @@ void LoadPlayAndSave() {
     TimeStatistics::Init();
     TimeStatistics::GetDaysInRow();
     MovesStatistics::OnTowerMoved();
-    GameStateSerialization::ResetCache();
     LocalSave::Save();
 }
 

@@ -4,11 +4,11 @@
 
 #include <atomic>
 
-#include "core/game_state_serialization.h"
 #include "core/local_save.h"
 #include "core/shared_data.h"
 #include "engine/math/random.h"
 #include "engine/os/log.h"
+#include "engine/os/storage/files.h"
 #include "soak/trials.h"
 
 namespace lumbrel {
@@ -41,7 +41,6 @@ void SaveForEver(Witness& witness) {
     ShowSignOfLife();
     while (true) {
         LocalSave::setTotalMoves(++SharedData::crystalsIncome);
-        GameStateSerialization::ResetCache();
         LocalSave::Save();
         ++witness.lastSaved;
     }

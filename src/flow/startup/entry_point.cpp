@@ -1,7 +1,6 @@
 #include "flow/startup/entry_point.h"
 
 #include "core/daily_hints.h"
-#include "core/game_state_serialization.h"
 #include "core/global_config.h"
 #include "core/local_save.h"
 #include "core/screen_orientation_controller.h"
@@ -172,7 +171,6 @@ void EntryPoint::StartMainMenu(GameMode mode) {
 }
 
 void EntryPoint::Update() {
-    GameStateSerialization::ResetCache();
     FreezeHunter::PingFromMainThread();
 }
 
@@ -182,8 +180,6 @@ void EntryPoint::OnApplicationPause(bool isBackground) {
         LocalNotifications::OnApplicationBackground();
         AchievementsController::UpdateAll(true);
         FreezeHunter::Pause();
-        // This comes between frames, when the cached record may be older than the last frame's changes.
-        GameStateSerialization::ResetCache();
         LocalSave::Save();
     } else {
         Locale::CheckNewSystemLanguage();

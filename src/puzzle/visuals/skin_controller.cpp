@@ -22,6 +22,7 @@ void SkinController::Init() {
 void SkinController::SetSkin(const SkinSO& skin) {
     currentSkin_ = &skin;
     if (applySkin) applySkin();
+    if (LocalSave::currentSkin() == skin.id) return;
     LocalSave::setCurrentSkin(skin.id);
     // Kept at once, as every choice in the interface is, and not only at the next board or pause.
     LocalSave::Save();

@@ -214,6 +214,7 @@ void GooglePlayGameService::OnCloudCopyRead(int signIn, RequestStatus status,
         return CompleteLoad();
     }
     Log::Info("GPG: Load save game success");
+    const Bytes before = GameStateSerialization::ToBytes();
     const bool isMerged = !data.empty() && GameStateSerialization::LoadFrom(data);
     // A damaged copy has been read all the same: the next save puts a sound one in its place. Only one of a
     // later version, which may hold more than this game can see, stays as it is.
@@ -222,7 +223,8 @@ void GooglePlayGameService::OnCloudCopyRead(int signIn, RequestStatus status,
         Log::Warning("GPG: The cloud copy cannot be read; the next save replaces it");
     if (signIn == signIns_) isCloudCopyRead_ = data.empty() || isMerged || isDamaged;
     if (isMerged) {
-        GameStateSerialization::ResetCache();  // a record made earlier in this frame lacks what was merged
+        // What the cloud copy brought is kept at once: the next save may be a long way off, or never come.
+        if (GameStateSerialization::ToBytes() != before) LocalSave::Save();
         OnGameStateLoaded();
     }
     CompleteLoad();

@@ -12,7 +12,7 @@ bool Exists(const fs::path& file) {
     return fs::exists(file, ignored);
 }
 
-void SetAside(const fs::path& file, const FileError& damage) {
+void Keep(const fs::path& file, const FileError& damage) {
     fs::path kept = fs::path(file) += ".damaged";
     for (int n = 2; Exists(kept); ++n) kept = fs::path(file) += fmt::format(".damaged{}", n);
     std::error_code failure;
@@ -29,7 +29,7 @@ void Read(std::string_view name, const std::function<void(const Json&)>& take) {
     try {
         take(Json::Load(file));
     } catch (const FileError& damage) {
-        SetAside(file, damage);
+        Keep(file, damage);
     }
 }
 
@@ -41,6 +41,11 @@ bool Write(std::string_view name, const Json& contents) {
         Log::Exception(failure);
         return false;
     }
+}
+
+void SetAside(std::string_view name, std::string_view cause) {
+    const fs::path file = Files::dataFolder() / name;
+    if (Exists(file)) Keep(file, FileError(file, cause));
 }
 
 }  // namespace lumbrel::DataFile

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/os/log.h"
 #include "engine/os/storage/data_file.h"
 
 namespace lumbrel::Preferences {
@@ -27,7 +28,13 @@ Values& Store() {
         store.emplace();
         DataFile::Read(kFileName, [](const Json& file) {
             Values values;
-            for (const auto& [key, value] : file.members()) values[key] = ReadValue(value);
+            for (const auto& [key, value] : file.members()) {
+                try {
+                    values[key] = ReadValue(value);
+                } catch (const FileError& bad) {
+                    Log::Error("{}; it reads as its default", bad.what());
+                }
+            }
             store = std::move(values);
         });
     }
@@ -83,16 +90,21 @@ void DeleteAll() {
     Store().clear();
 }
 
-void Flush() {
+bool Flush() {
     Json::Object members;
     for (const auto& [key, value] : Store()) {
         members.push_back({key, std::visit([](const auto& held) { return Json(held); }, value)});
     }
-    DataFile::Write(kFileName, std::move(members));
+    return DataFile::Write(kFileName, std::move(members));
 }
 
 void Close() {
     store.reset();
+}
+
+void SetAside(std::string_view cause) {
+    DataFile::SetAside(kFileName, cause);
+    store.emplace();
 }
 
 }  // namespace lumbrel::Preferences

@@ -1,6 +1,6 @@
 // The player's key-value store: preferences.json in the data folder, read at first use. A setter takes
 // effect at once; only Flush makes it last. A key that is missing, or holds another type, reads as the
-// fallback.
+// fallback. A value that is neither a number nor a text is logged and left out, and costs only itself.
 #pragma once
 
 #include <string>
@@ -17,10 +17,14 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void DeleteAll();
 
-// A failure is logged, and leaves the file as it was.
-void Flush();
+// A failure is logged, leaves the file as it was and gives false.
+bool Flush();
 
 // Forgets what is in memory: the next use reads the file again.
 void Close();
+
+// For a value that the caller cannot read and a Flush would write over: keeps the file as a damaged one is
+// kept, and starts the store afresh.
+void SetAside(std::string_view cause);
 
 }  // namespace lumbrel::Preferences

@@ -67,7 +67,7 @@ void CrystalAnimation::SpawnParticles(const CrystalView& crystal) {
     orbitalCenter_ = CounterPoint();
     for (int i = 0; i < SharedConsts::ParticlesPerCrystal; ++i)
         Launch(particles_.ActivateNext(), crystal.object().position());
-    CrystalsInPlay::OnWon();
+    CrystalsInPlay::OnCollected();
     CountCrystalsInFlight();
 }
 
@@ -104,11 +104,6 @@ void CrystalAnimation::CollectBonusParticles() {
 
 void CrystalAnimation::CollectParticlesImmidiate() {
     while (isPlaying()) CollectParticle(particles_.first());
-}
-
-void CrystalAnimation::Clear() {
-    particles_.setActiveCount(0);
-    CountCrystalsInFlight();
 }
 
 void CrystalAnimation::Update() {

@@ -41,8 +41,6 @@ public:
     void CollectBonusParticles();
     // All arrive now.
     void CollectParticlesImmidiate();
-    // None arrives.
-    void Clear();
 
 private:
     void Update() override;
