@@ -20,6 +20,7 @@ std::optional<Values> store;
 Value ReadValue(const Json& json) {
     if (json.isInteger()) return json.As<int>();
     if (json.isNumber()) return json.As<float>();
+    if (!json.isString()) json.Fail("expected a number or a text");
     return json.text();
 }
 
