@@ -4,7 +4,6 @@
 #include "core/global_config.h"
 #include "core/shared_data.h"
 #include "engine/os/screen.h"
-#include "engine/os/storage/base64.h"
 #include "engine/os/storage/files.h"
 #include "engine/os/storage/json.h"
 #include "engine/render/quality.h"
@@ -54,16 +53,7 @@ protected:
         player().Settle();
     }
 
-    // Each case of a table that plays in runs of its own: the cloud copy of an earlier one would merge in.
-    static void StartAfresh() {
-        for (const auto& file : std::filesystem::directory_iterator(Files::dataFolder()))
-            std::filesystem::remove_all(file);
-    }
-
-    static int SavedCrystals() {
-        const Bytes record = Base64::Decode(SavedPreferences()["Main"].text());
-        return Json::Parse(std::string(record.begin() + 4, record.end()))["crystalsIncome"].As<int>();
-    }
+    static int SavedCrystals() { return SavedRecord()["crystalsIncome"].As<int>(); }
 };
 
 TEST(MovesBudget, ShrinksWithTheLevelButAlwaysAllowsAMoveATower) {

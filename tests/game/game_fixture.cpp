@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/os/storage/base64.h"
 #include "engine/os/storage/files.h"
 #include "flow/gameplay/gameplay_state_flow.h"
 #include "puzzle/view/towers/tower_view.h"
@@ -105,6 +106,16 @@ std::string GameTest::popupName() {
 
 Json GameTest::SavedPreferences() {
     return Json::Load(Files::dataFolder() / "preferences.json");
+}
+
+Json GameTest::SavedRecord() {
+    const Bytes record = Base64::Decode(SavedPreferences()["Main"].text());
+    return Json::Parse(std::string(record.begin() + 4, record.end()));
+}
+
+void GameTest::StartAfresh() {
+    for (const auto& file : std::filesystem::directory_iterator(Files::dataFolder()))
+        std::filesystem::remove_all(file);
 }
 
 void GameTest::Close() {

@@ -66,6 +66,12 @@ protected:
     static std::string popupName();
     // What a kill would leave: the settings store as it is on disk, while the game still runs.
     static Json SavedPreferences();
+    // The game state in it.
+    static Json SavedRecord();
+
+    // Empties the data folder, for each case of a table that plays in runs of its own: the files of an
+    // earlier one, such as its cloud copy, would merge in.
+    static void StartAfresh();
 
 private:
     void Close();

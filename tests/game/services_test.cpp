@@ -96,12 +96,6 @@ protected:
         return names;
     }
 
-    // Each case of a table that plays in runs of its own: the cloud copy of an earlier one would merge in.
-    static void StartAfresh() {
-        for (const auto& file : std::filesystem::directory_iterator(Files::dataFolder()))
-            std::filesystem::remove_all(file);
-    }
-
     // A record of the furthest position alone, as another device would have put it in the cloud.
     static Bytes RecordAt(ModeProgress furthest) {
         const std::string json =
@@ -109,12 +103,6 @@ protected:
                         furthest.levelNum, furthest.subLevelIndex);
         const std::string record = std::string("\2\0\0\0", 4) + json;
         return {record.begin(), record.end()};
-    }
-
-    // The game state that a kill would leave.
-    static Json SavedRecord() {
-        const Bytes record = Base64::Decode(SavedPreferences()["Main"].text());
-        return Json::Parse(std::string(record.begin() + 4, record.end()));
     }
 
 private:
