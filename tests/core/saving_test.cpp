@@ -350,6 +350,13 @@ TEST(LocalSave, TakesOverTheInstantAppCookie) {
     EXPECT_EQ(LocalSave::lastGameMode(), Normal);
     EXPECT_EQ(SharedData::progress[Normal].levelNum, 6);
     EXPECT_FALSE(exists(cookie));
+
+    // Kept before the cookie went, should the game end before it first saves.
+    SharedData::progress = {};
+    Preferences::Close();
+    LocalSave::Load();
+    EXPECT_FALSE(LocalSave::firstLaunch);
+    EXPECT_EQ(SharedData::progress[Normal].levelNum, 6);
 }
 
 TEST(DailyHints, RaiseTheCreditsToFiveOnceACalendarDay) {
