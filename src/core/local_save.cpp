@@ -58,9 +58,9 @@ void LocalSave::Load() {
     Log::Info("LocalSave: Load");
     std::string gameState = Preferences::GetString(kGameStateKey);
     if (!gameState.empty() && !GameStateSerialization::Load(gameState)) {
-        // A later version's record, or one mangled by hand: the next save would write over it, so the file
-        // is kept as a damaged one is, and the game starts as it would on one.
-        Preferences::SetAside("its game state cannot be read");
+        // A later version's record, or one mangled by hand: the next save writes over it, so a copy of the
+        // file is kept as a damaged one is. The game starts afresh, and the other settings stay.
+        Preferences::KeepCopy("its game state cannot be read");
         gameState.clear();
     }
     firstLaunch = gameState.empty();

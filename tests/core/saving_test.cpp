@@ -115,16 +115,16 @@ TEST(GameState, CrystalsInPlayAreSavedAsThePlayerWillHaveThem) {
     Reach({Normal, 7, 0});
     const struct {
         ModeProgress board;
-        int won, credited, inFlight, saved;
+        int collected, credited, inFlight, saved;
     } cases[] = {
         {{Normal, 6, 0}, 5, 0, 5, 15},  // a board left while its sparks fly
         {{Normal, 7, 0}, 5, 0, 5, 10},  // the board in play
         {{Normal, 7, 0}, 3, 2, 1, 10},
         {{Normal, 9, 0}, 5, 0, 5, 15},  // left for an earlier level, as the levels' loop does after the last
     };
-    for (const auto& [board, won, credited, inFlight, saved] : cases) {
+    for (const auto& [board, collected, credited, inFlight, saved] : cases) {
         CrystalsInPlay::OnBoardLoaded(board);
-        for (int i = 0; i < won; ++i) CrystalsInPlay::OnCollected();
+        for (int i = 0; i < collected; ++i) CrystalsInPlay::OnCollected();
         SharedData::crystalsIncome = 10 + credited;
         CrystalsInPlay::inFlight = inFlight;
         const Bytes record = GameStateSerialization::ToBytes();
@@ -154,7 +154,8 @@ TEST(GameState, AMergeCountsCrystalsInPlayOnce) {
         EXPECT_EQ(SharedData::crystalsIncome, income) << std::string(stored.begin() + 4, stored.end());
     }
 
-    // Three won on the board in play, and credited: the other copy had two more than this one without them.
+    // Three collected on the board in play, and credited: the other copy had two more than this one without
+    // them.
     CrystalsInPlay::OnBoardLoaded({Normal, 7, 0});
     for (int i = 0; i < 3; ++i) CrystalsInPlay::OnCollected();
     CrystalsInPlay::inFlight = 0;
@@ -285,8 +286,8 @@ TEST(LocalSave, EachOfTwoSavesInAFrameWritesTheStateAsItIsThen) {
     EXPECT_EQ(SharedData::crystalsIncome, 2);
 }
 
-// A later version's record, or one edited by hand, is kept before anything can write over it, and the game
-// starts as it does on a damaged file, to which the cloud copy comes back.
+// A later version's record, or one edited by hand, is kept with its file before anything can write over it.
+// The game starts afresh, and keeps the other settings.
 TEST(LocalSave, ARecordThatCannotBeReadIsKeptWithItsFile) {
     Reach({Normal, 14, 0});
     SharedData::crystalsIncome = 30;
@@ -316,16 +317,16 @@ TEST(LocalSave, ARecordThatCannotBeReadIsKeptWithItsFile) {
         Preferences::Close();
         const LogCapture log;
         LocalSave::Load();
+        EXPECT_TRUE(LocalSave::firstLaunch);
+        EXPECT_EQ(SharedData::progress[Normal].levelNum, 1);
+        EXPECT_EQ(SharedData::crystalsIncome, 0);
+        EXPECT_EQ(LocalSave::choosenLanguage(), Language::German);
         LocalSave::Save();
 
         const std::string keptAs =
             ++damaged == 1 ? "preferences.json.damaged" : fmt::format("preferences.json.damaged{}", damaged);
         EXPECT_EQ(Files::ReadText(DataPath(keptAs)), file) << record;
         EXPECT_THAT(log.errors, Contains(HasSubstr("kept as " + keptAs)));
-        EXPECT_TRUE(LocalSave::firstLaunch);
-        EXPECT_EQ(LocalSave::lastGameMode(), Tutorial);
-        EXPECT_EQ(SharedData::progress[Normal].levelNum, 1);
-        EXPECT_EQ(SharedData::crystalsIncome, 0);
     }
 }
 
@@ -345,6 +346,13 @@ TEST(LocalSave, TakesOverTheInstantAppCookie) {
     EXPECT_TRUE(exists(cookie));
 
     Files::Write(cookie, Record(2, R"({"normal": {"levelNum": 6, "reached": true}})"));
+    std::filesystem::create_directory(DataPath("preferences.json.tmp"));
+    LocalSave::Load();
+    EXPECT_TRUE(exists(cookie)) << "the store could not keep it";
+    std::filesystem::remove(DataPath("preferences.json.tmp"));
+
+    SharedData::progress = {};
+    Preferences::Close();
     LocalSave::Load();
     EXPECT_TRUE(LocalSave::firstLaunch);
     EXPECT_EQ(LocalSave::lastGameMode(), Normal);

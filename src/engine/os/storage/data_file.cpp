@@ -12,11 +12,18 @@ bool Exists(const fs::path& file) {
     return fs::exists(file, ignored);
 }
 
-void Keep(const fs::path& file, const FileError& damage) {
+enum class Keeping { MovedAway, Copied };
+
+// Under the first name beside it that is free.
+void Keep(const fs::path& file, const FileError& damage, Keeping how) {
     fs::path kept = fs::path(file) += ".damaged";
     for (int n = 2; Exists(kept); ++n) kept = fs::path(file) += fmt::format(".damaged{}", n);
     std::error_code failure;
-    fs::rename(file, kept, failure);
+    if (how == Keeping::Copied) {
+        fs::copy_file(file, kept, failure);
+    } else {
+        fs::rename(file, kept, failure);
+    }
     Log::Error("{}; {} as {}", damage.what(), failure ? "it could not be kept" : "kept",
                kept.filename().string());
 }
@@ -29,7 +36,7 @@ void Read(std::string_view name, const std::function<void(const Json&)>& take) {
     try {
         take(Json::Load(file));
     } catch (const FileError& damage) {
-        Keep(file, damage);
+        Keep(file, damage, Keeping::MovedAway);
     }
 }
 
@@ -43,9 +50,9 @@ bool Write(std::string_view name, const Json& contents) {
     }
 }
 
-void SetAside(std::string_view name, std::string_view cause) {
+void KeepCopy(std::string_view name, std::string_view cause) {
     const fs::path file = Files::dataFolder() / name;
-    if (Exists(file)) Keep(file, FileError(file, cause));
+    if (Exists(file)) Keep(file, FileError(file, cause), Keeping::Copied);
 }
 
 }  // namespace lumbrel::DataFile

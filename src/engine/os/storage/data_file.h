@@ -15,8 +15,8 @@ void Read(std::string_view name, const std::function<void(const Json&)>& take);
 // All or nothing; false when the old contents stay.
 bool Write(std::string_view name, const Json& contents);
 
-// Keeps the file as a damaged one is kept, for contents that parse but cannot be used. It is gone from its
-// own name afterwards, so that the next write starts afresh.
-void SetAside(std::string_view name, std::string_view cause);
+// Keeps a copy of the file as a damaged one is kept, for a part that parses but cannot be used, before a
+// write replaces it.
+void KeepCopy(std::string_view name, std::string_view cause);
 
 }  // namespace lumbrel::DataFile

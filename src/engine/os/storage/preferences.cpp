@@ -103,9 +103,8 @@ void Close() {
     store.reset();
 }
 
-void SetAside(std::string_view cause) {
-    DataFile::SetAside(kFileName, cause);
-    store.emplace();
+void KeepCopy(std::string_view cause) {
+    DataFile::KeepCopy(kFileName, cause);
 }
 
 }  // namespace lumbrel::Preferences

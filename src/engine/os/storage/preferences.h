@@ -1,6 +1,7 @@
 // The player's key-value store: preferences.json in the data folder, read at first use. A setter takes
 // effect at once; only Flush makes it last. A key that is missing, or holds another type, reads as the
-// fallback. A value that is neither a number nor a text is logged and left out, and costs only itself.
+// fallback. A value that no getter could give (a list, an object, a flag, null, or a number beyond an int's
+// or a float's range) is logged and left out, and costs only itself.
 #pragma once
 
 #include <string>
@@ -23,8 +24,8 @@ bool Flush();
 // Forgets what is in memory: the next use reads the file again.
 void Close();
 
-// For a value that the caller cannot read and a Flush would write over: keeps the file as a damaged one is
-// kept, and starts the store afresh.
-void SetAside(std::string_view cause);
+// For a value that the caller cannot read and a Flush would write over: keeps a copy of the file as a damaged
+// one is kept. The store goes on as it is.
+void KeepCopy(std::string_view cause);
 
 }  // namespace lumbrel::Preferences
