@@ -11,8 +11,8 @@ namespace lumbrel {
 
 class GameStateSerialization {
 public:
-    // The record of the state as it is at the call. Each call builds it afresh: a save is rare, and one made
-    // from a record of earlier in its frame would lose what changed since.
+    // The record of the state as it is at the call. Each call builds it afresh, which costs a small share of
+    // the save's writing to disk; a record kept from earlier in the frame would lose what changed since.
     static Bytes ToBytes();
     static std::string ToString();  // Base64
 

@@ -197,19 +197,31 @@ TEST_F(FlowTest, ASaveOnABoardInPlayLeavesOutWhatANewStartGivesAgain) {
     }
 }
 
-// A save that the player asks for in the frame in which a board gives way comes before the flow's own. Each
-// save must write the state as it is then, and leave the new board saved. The finger lifts in that frame:
-// one run finds it, and a second one, repeating the first exactly, lifts the finger in it.
-TEST_F(FlowTest, ASaveInTheFrameInWhichABoardGivesWayLeavesTheNewBoardSaved) {
+// A save that the player asks for in the frame in which the flow saves a board's end comes before the flow's
+// own. Each save must write the state as it is then. The finger lifts in that frame: one run finds it by the
+// flow's save, and a second one, repeating the first exactly, lifts the finger in it.
+TEST_F(FlowTest, ASaveInTheFrameOfABoardsEndLeavesTheStateAfterItSaved) {
     constexpr int kSecondFinger = 1;
-    const std::filesystem::path frameFile = Files::dataFolder() / "frames_to_the_next_board";
+    const std::filesystem::path frameFile = Files::dataFolder() / "frames_to_the_save";
     enum class Release { Tilt, Padlock };
-    for (const Release release : {Release::Tilt, Release::Padlock}) {
-        int framesToTheNextBoard = 0;
+    const struct {
+        Release release;
+        ModeProgress position;
+        bool lastBoard;
+    } cases[] = {
+        {Release::Tilt, {Normal, 43, 0}, false},
+        {Release::Padlock, {Normal, 43, 0}, false},
+        {Release::Tilt, {Normal, 1500, 0}, true},  // no board follows the mode's last
+    };
+    for (const auto& [release, position, lastBoard] : cases) {
+        int framesToTheSave = 0;
         for (const bool isTimed : {false, true}) {
             const auto play = [&] {
                 StartAfresh();
-                Play({.position = {Normal, 43, 0}});
+                Play({.position = position});
+                while (lastBoard
+                       && SharedData::currentLevel.subLevelIndex + 1 < SharedData::totalSubLevelsInLevel)
+                    SolveAndSettle();
                 const Vec2 window = Screen::size();
                 // Down past the bottom of the window, as a finger may go on a phone's edge.
                 const Vec2 from = Vec2(0.3f, 0.985f) * window, to = Vec2(0.3f, 1.7f) * window;
@@ -228,22 +240,22 @@ TEST_F(FlowTest, ASaveInTheFrameInWhichABoardGivesWayLeavesTheNewBoardSaved) {
                     driver().Step();
                 }
 
-                const ModeProgress board = SharedData::currentLevel;
                 player().Solve();
+                const std::string before = SavedPreferences()["Main"].text();
+                const auto isSaved = [&] { return SavedPreferences()["Main"].text() != before; };
                 if (!isTimed) {
-                    for (; SharedData::currentLevel == board; ++framesToTheNextBoard) driver().Step();
-                    Files::Write(frameFile, std::to_string(framesToTheNextBoard));
+                    for (; !isSaved(); ++framesToTheSave) driver().Step();
+                    Files::Write(frameFile, std::to_string(framesToTheSave));
                     return;
                 }
-                driver().Step(framesToTheNextBoard - 1);
-                ASSERT_EQ(SharedData::currentLevel, board);
+                driver().Step(framesToTheSave - 1);
+                ASSERT_FALSE(isSaved());
                 driver().Up(kSecondFinger, finger);
                 driver().Step();
-                ASSERT_NE(SharedData::currentLevel, board) << "the finger lifted in the frame of the change";
                 EXPECT_EQ(SavedPreferences()["Main"].text(), GameStateSerialization::ToString())
-                    << (release == Release::Tilt ? "tilt" : "padlock");
+                    << testing::PrintToString(position) << (release == Release::Tilt ? " tilt" : " padlock");
             };
-            if (isTimed) framesToTheNextBoard = std::stoi(Files::ReadText(frameFile));
+            if (isTimed) framesToTheSave = std::stoi(Files::ReadText(frameFile));
             EXPECT_NO_THROW(InAnEarlierRun(play));
         }
     }
