@@ -56,15 +56,15 @@ void MigrateInstantAppCookie() {
 
 void LocalSave::Load() {
     Log::Info("LocalSave: Load");
-    std::string gameState = Preferences::GetString(kGameStateKey);
-    if (!gameState.empty() && !GameStateSerialization::Load(gameState)) {
-        // A later version's record, or one mangled by hand: the next save writes over it, so a copy of the
-        // file is kept as a damaged one is. The game starts afresh, and the other settings stay.
-        Preferences::KeepCopy("its game state cannot be read");
-        gameState.clear();
-    }
+    const std::string gameState = Preferences::GetString(kGameStateKey);
     firstLaunch = gameState.empty();
-    if (firstLaunch) MigrateInstantAppCookie();
+    if (firstLaunch) {
+        MigrateInstantAppCookie();
+    } else if (!GameStateSerialization::Load(gameState)) {
+        // A later version's record, or one mangled by hand: the next save writes over it, so a copy of the
+        // file is kept as a damaged one is. The game goes on with the state it had, and the other settings.
+        Preferences::KeepCopy("its game state cannot be read");
+    }
 
     for (const auto& [key, flag] : kFlags) flag = GetBool(key, flag);
     for (const auto& [key, counter] : kCounters)

@@ -21,7 +21,7 @@ public:
     static void Clear();
     static bool isCleared() { return isCleared_; }
 
-    // Load found no game state that it could read.
+    // Load found no game state.
     static inline bool firstLaunch = false;
 
     static GameMode lastGameMode();

@@ -287,7 +287,7 @@ TEST(LocalSave, EachOfTwoSavesInAFrameWritesTheStateAsItIsThen) {
 }
 
 // A later version's record, or one edited by hand, is kept with its file before anything can write over it.
-// The game starts afresh, and keeps the other settings.
+// The game goes on with the state it had, and with the other settings.
 TEST(LocalSave, ARecordThatCannotBeReadIsKeptWithItsFile) {
     Reach({Normal, 14, 0});
     SharedData::crystalsIncome = 30;
@@ -317,7 +317,7 @@ TEST(LocalSave, ARecordThatCannotBeReadIsKeptWithItsFile) {
         Preferences::Close();
         const LogCapture log;
         LocalSave::Load();
-        EXPECT_TRUE(LocalSave::firstLaunch);
+        EXPECT_FALSE(LocalSave::firstLaunch);
         EXPECT_EQ(SharedData::progress[Normal].levelNum, 1);
         EXPECT_EQ(SharedData::crystalsIncome, 0);
         EXPECT_EQ(LocalSave::choosenLanguage(), Language::German);

@@ -107,9 +107,11 @@ TEST(Preferences, KeepsOnlyWhatWasFlushedWithItsType) {
 }
 
 TEST(Preferences, ADamagedFileIsKeptAndTheStoreStartsFresh) {
+    fs::create_symlink("nowhere",
+                       DataPath("preferences.json.damaged"));  // taken, though by a link to nothing
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"count": 1, "na)", "preferences.json.damaged"},
-        {"[]", "preferences.json.damaged2"},
+        {R"({"count": 1, "na)", "preferences.json.damaged2"},
+        {"[]", "preferences.json.damaged3"},
     };
     for (const auto& [contents, keptAs] : cases) {
         const LogCapture log;
@@ -122,10 +124,11 @@ TEST(Preferences, ADamagedFileIsKeptAndTheStoreStartsFresh) {
     }
 }
 
-TEST(Preferences, AValueOfAnotherKindCostsOnlyItself) {
-    Files::Write(DataPath("preferences.json"),
-                 R"({"list": [1], "count": 1, "flag": true, "none": null, "object": {}, "wide": 3000000000,)"
-                 R"( "far": 1e300, "name": "x"})");
+TEST(Preferences, AValueOfAnotherKindCostsOnlyItselfAndIsKeptInACopy) {
+    const std::string file =
+        R"({"list": [1], "count": 1, "flag": true, "none": null, "object": {}, "wide": 3000000000,)"
+        R"( "far": 1e300, "name": "x"})";
+    Files::Write(DataPath("preferences.json"), file);
     const LogCapture log;
     EXPECT_EQ(Preferences::GetInt("count"), 1);
     EXPECT_EQ(Preferences::GetString("name"), "x");
@@ -134,11 +137,12 @@ TEST(Preferences, AValueOfAnotherKindCostsOnlyItself) {
         EXPECT_EQ(Preferences::GetFloat(key, -1), -1) << key;
         EXPECT_EQ(Preferences::GetString(key, "-"), "-") << key;
     }
-    EXPECT_EQ(log.errors.size(), 6);
+    EXPECT_EQ(log.errors.size(), 7);
     EXPECT_THAT(log.errors, Contains(HasSubstr("list")));
+    EXPECT_THAT(log.errors, Contains(HasSubstr("kept as preferences.json.damaged")));
     Preferences::Flush();
     EXPECT_EQ(Files::ReadText(DataPath("preferences.json")), R"({"count":1,"name":"x"})");
-    EXPECT_FALSE(fs::exists(DataPath("preferences.json.damaged")));
+    EXPECT_EQ(Files::ReadText(DataPath("preferences.json.damaged")), file);
 }
 
 // As two windows of the game do when the desktop closes both.

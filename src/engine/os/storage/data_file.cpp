@@ -12,12 +12,18 @@ bool Exists(const fs::path& file) {
     return fs::exists(file, ignored);
 }
 
+// Also a link to nothing, which a copy could not be written through.
+bool IsTaken(const fs::path& name) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(name, ignored));
+}
+
 enum class Keeping { MovedAway, Copied };
 
 // Under the first name beside it that is free.
 void Keep(const fs::path& file, const FileError& damage, Keeping how) {
     fs::path kept = fs::path(file) += ".damaged";
-    for (int n = 2; Exists(kept); ++n) kept = fs::path(file) += fmt::format(".damaged{}", n);
+    for (int n = 2; IsTaken(kept); ++n) kept = fs::path(file) += fmt::format(".damaged{}", n);
     std::error_code failure;
     if (how == Keeping::Copied) {
         fs::copy_file(file, kept, failure);

@@ -29,14 +29,18 @@ Values& Store() {
         store.emplace();
         DataFile::Read(kFileName, [](const Json& file) {
             Values values;
+            bool isAnyLeftOut = false;
             for (const auto& [key, value] : file.members()) {
                 try {
                     values[key] = ReadValue(value);
                 } catch (const FileError& bad) {
                     Log::Error("{}; it reads as its default", bad.what());
+                    isAnyLeftOut = true;
                 }
             }
             store = std::move(values);
+            // The next Flush drops what was left out, which may be something edited by hand.
+            if (isAnyLeftOut) DataFile::KeepCopy(kFileName, "a value was left out");
         });
     }
     return *store;

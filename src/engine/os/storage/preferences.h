@@ -1,7 +1,7 @@
 // The player's key-value store: preferences.json in the data folder, read at first use. A setter takes
 // effect at once; only Flush makes it last. A key that is missing, or holds another type, reads as the
 // fallback. A value that no getter could give (a list, an object, a flag, null, or a number beyond an int's
-// or a float's range) is logged and left out, and costs only itself.
+// or a float's range) is logged and left out, and costs only itself; a copy of the file keeps it.
 #pragma once
 
 #include <string>
