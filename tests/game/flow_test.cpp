@@ -53,6 +53,11 @@ protected:
         player().Settle();
     }
 
+    void SolveUpToTheLastBoard() {
+        while (SharedData::currentLevel.subLevelIndex + 1 < SharedData::totalSubLevelsInLevel)
+            SolveAndSettle();
+    }
+
     static int SavedCrystals() { return SavedRecord()["crystalsIncome"].As<int>(); }
 };
 
@@ -148,9 +153,7 @@ TEST_F(FlowTest, CrystalsAreSavedOnceTheirParticlesHaveLanded) {
         const auto play = [&] {
             StartAfresh();
             Play({.position = position});
-            while (wholeLevel
-                   && SharedData::currentLevel.subLevelIndex + 1 < SharedData::totalSubLevelsInLevel)
-                SolveAndSettle();
+            if (wholeLevel) SolveUpToTheLastBoard();
 
             bool isLevelSaved = false;
             const Connection levelEnd = flow().onLevelComplete.Connect([&] { isLevelSaved = true; });
@@ -219,9 +222,7 @@ TEST_F(FlowTest, ASaveInTheFrameOfABoardsEndLeavesTheStateAfterItSaved) {
             const auto play = [&] {
                 StartAfresh();
                 Play({.position = position});
-                while (lastBoard
-                       && SharedData::currentLevel.subLevelIndex + 1 < SharedData::totalSubLevelsInLevel)
-                    SolveAndSettle();
+                if (lastBoard) SolveUpToTheLastBoard();
                 const Vec2 window = Screen::size();
                 // Down past the bottom of the window, as a finger may go on a phone's edge.
                 const Vec2 from = Vec2(0.3f, 0.985f) * window, to = Vec2(0.3f, 1.7f) * window;
